@@ -1,0 +1,64 @@
+#include "engine/graphics/draw_list.hpp"
+
+namespace engine {
+
+DrawList::Batch& DrawList::BatchFor(uint32_t page) {
+    bool clipped = !clips_.empty();
+    Rect clip = clipped ? clips_.back() : Rect{};
+    if (batches_.empty() || batches_.back().page != page || batches_.back().clipped != clipped ||
+        !(batches_.back().clip == clip)) {
+        batches_.push_back(Batch{page, clip, clipped, indices_.size(), 0});
+    }
+    return batches_.back();
+}
+
+void DrawList::AddQuad(const TextureRef& texture, const Vec2 corners[4], Color tint, Rect uv) {
+    Batch& batch = BatchFor(texture.page);
+    int base = static_cast<int>(vertices_.size());
+    vertices_.push_back({corners[0], tint, {uv.x, uv.y}});
+    vertices_.push_back({corners[1], tint, {uv.x + uv.w, uv.y}});
+    vertices_.push_back({corners[2], tint, {uv.x + uv.w, uv.y + uv.h}});
+    vertices_.push_back({corners[3], tint, {uv.x, uv.y + uv.h}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    batch.indexCount += 6;
+}
+
+void DrawList::AddRect(const TextureRef& texture, Rect pixels, Color tint) {
+    const Vec2 corners[4] = {
+        {pixels.x, pixels.y}, {pixels.x + pixels.w, pixels.y}, {pixels.x + pixels.w, pixels.y + pixels.h},
+        {pixels.x, pixels.y + pixels.h}};
+    AddQuad(texture, corners, tint, texture.uv);
+}
+
+void DrawList::AddTriangles(uint32_t page, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+    Batch& batch = BatchFor(page);
+    int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    for (int i : indices) indices_.push_back(base + i);
+    batch.indexCount += indices.size();
+}
+
+void DrawList::PushClip(Rect pixels) {
+    if (!clips_.empty()) {
+        const Rect& outer = clips_.back();
+        float x0 = std::max(outer.x, pixels.x);
+        float y0 = std::max(outer.y, pixels.y);
+        float x1 = std::min(outer.x + outer.w, pixels.x + pixels.w);
+        float y1 = std::min(outer.y + outer.h, pixels.y + pixels.h);
+        pixels = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    clips_.push_back(pixels);
+}
+
+void DrawList::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+void DrawList::Clear() {
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+    clips_.clear();
+}
+
+}  // namespace engine

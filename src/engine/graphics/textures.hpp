@@ -1,0 +1,29 @@
+#pragma once
+// Where textures come from. The renderer implements it; headless runs use the same store with
+// a software target. Sprites are SVG files rasterised for the screen's size on first use.
+#include <cstdint>
+#include <string>
+
+#include "engine/graphics/draw_list.hpp"
+
+namespace engine {
+
+class TextureStore {
+public:
+    virtual ~TextureStore() = default;
+    /// Uploads straight RGBA pixels (8 bits a channel, row by row) as a texture of its own.
+    virtual TextureRef Upload(const uint32_t* rgba, int width, int height) = 0;
+    /// Replaces the pixels of a texture made by Upload (same size).
+    virtual void Update(const TextureRef& texture, const uint32_t* rgba) = 0;
+    /// An SVG asset rasterised at this pixel size, placed in an atlas; invalid when it fails
+    /// (the failure is logged with the asset's name).
+    virtual TextureRef Svg(const std::string& assetPath, int pixelWidth, int pixelHeight) = 0;
+    /// A PNG asset at its own size.
+    virtual TextureRef Png(const std::string& assetPath) = 0;
+};
+
+/// The store of the running app.
+TextureStore& Textures();
+void SetTextureStore(TextureStore* store);
+
+}  // namespace engine
