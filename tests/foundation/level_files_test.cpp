@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -94,6 +95,15 @@ TEST_F(LevelFiles, NamesWithPathSeparatorsNeverLeaveTheirFolder) {
     }
     EXPECT_TRUE(fs::exists(root / "data" / "outside.json"));
     EXPECT_TRUE(fs::is_empty(root / "data" / "MyLevels" / "sub"));
+}
+
+TEST_F(LevelFiles, ALevelThatCannotBeWrittenLeavesTheOldFile) {
+    SaveManager::SaveLevel(Named("Hill", 1));
+    Level broken = Named("Hill", 2);
+    broken.MetaData.CreatorName = "\xff\xfe";  // not UTF-8
+    EXPECT_THROW(SaveManager::SaveLevel(broken), LevelFormatError);
+    EXPECT_EQ(SaveManager::LoadLevel("Hill").MetaData.BackgroundId, 1);
+    EXPECT_EQ(SaveManager::GetLevelsInFolder(), std::vector<std::string>{"Hill"});
 }
 
 TEST_F(LevelFiles, ABrokenFileFailsToParse) {

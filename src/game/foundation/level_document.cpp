@@ -276,7 +276,11 @@ std::string Write(const Level& level) {
     doc["StructInfo"] = std::move(info);
     doc["results"] = std::move(results);
     doc["rating"] = {{"likes", level.rating.likes}, {"dislikes", level.rating.dislikes}};
-    return doc.dump();
+    try {
+        return doc.dump();
+    } catch (const OrderedJson::exception& e) {
+        throw LevelFormatError(fmt::format("level document: cannot write ({})", e.what()));  // text not UTF-8
+    }
 }
 
 Level Read(std::string_view text) {

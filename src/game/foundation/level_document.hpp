@@ -34,6 +34,7 @@ inline constexpr int32_t kMaxTimeLimit = 24 * 60 * 60;
 /// 9999-12-31 23:59:59.9999999.
 inline constexpr int64_t kMaxTicks = 3155378975999999999;
 
+/// Throws LevelFormatError when a text is not UTF-8.
 std::string Write(const Level& level);
 /// Throws LevelFormatError.
 Level Read(std::string_view text);
