@@ -9,7 +9,7 @@ namespace engine {
 class Object;
 
 class Transform {
-public:
+  public:
     explicit Transform(Object& owner) : owner_(owner) {}
 
     [[nodiscard]] Object& GetObject() const { return owner_; }
@@ -47,7 +47,7 @@ public:
     /// Counts this transform's own pose changes.
     [[nodiscard]] uint64_t Version() const { return version_; }
 
-private:
+  private:
     void Touched() {
         ++version_;
         ++epoch_;
