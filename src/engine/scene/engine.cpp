@@ -34,6 +34,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() { return *g_current; }
+Engine* Engine::TryCurrent() { return g_current; }
 
 // ---- objects
 

@@ -57,6 +57,8 @@ public:
 
     /// The running engine. There is one per process.
     static Engine& Current();
+    /// The running engine, or nullptr when there is none.
+    static Engine* TryCurrent();
 
     // Objects.
     Object& CreateObject(std::string name, Object* parent = nullptr);
@@ -132,6 +134,8 @@ public:
     }
 
     RoutineScheduler& Routines() { return routines_; }
+    /// Runs Start now if the component is enabled and has not started (before a contact, say).
+    void EnsureStarted(Component& component);
 
 private:
     friend class Object;
@@ -143,7 +147,6 @@ private:
     void CreateComponent(Component& component);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
-    void EnsureStarted(Component& component);
     void QueueStart(Component& component);
     void RunPendingStarts();
     void RunStep();
