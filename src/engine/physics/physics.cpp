@@ -404,10 +404,8 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
             t.SetPosition(V(body->GetPosition()));
             t.SetAngle(SnapRightAngle(body->GetAngle() * kRadToDeg));
             rb->stamp_ = PoseStamp(t, nullptr);
-            if (rb->Type() != BodyType::Kinematic) {
-                rb->sweepFrom_ = V(body->GetPosition());
-                rb->sweepFromAngle_ = body->GetAngle();
-            }
+            rb->sweepFrom_ = V(body->GetPosition());
+            rb->sweepFromAngle_ = body->GetAngle();
         }
         if (!dirty) syncedEpoch = Transform::Epoch();
         Deliver(Touching());
