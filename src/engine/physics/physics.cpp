@@ -345,11 +345,14 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
     void Step(float dt) {
         Sync();
         std::vector<std::pair<Rigidbody*, Vec2>> frozen, sweeping;
+        std::map<uint64_t, std::pair<b2Body*, Vec2>> pushed;  // dynamic bodies in a sweep's way
+        swept.clear();
         for (auto& [seq, rb] : bodies) {
             auto* body = static_cast<b2Body*>(rb->body_);
             rb->stepStartVelocity_ = V(body->GetLinearVelocity());
             rb->stepStartAngular_ = body->GetAngularVelocity();
             if (!body->IsEnabled()) continue;
+            if (rb->Constraints() & kFreezeRotation) body->SetAngularVelocity(0.0f);
             bool moving =
                 rb->movePosition_ || rb->moveRotation_ ||
                 (rb->Type() == BodyType::Kinematic &&
@@ -366,6 +369,7 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
                 rb->sweepFrom_ = to;
                 rb->sweepFromAngle_ = angle;
                 sweeping.emplace_back(rb, to);
+                if (rb->Type() == BodyType::Kinematic) Sweep(body, to - from, pushed);
             }
             rb->movePosition_.reset();
             rb->moveRotation_.reset();
@@ -389,6 +393,14 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
             body->SetLinearVelocity(B2(rb->stepStartVelocity_));
             body->SetAngularVelocity(rb->stepStartAngular_);
         }
+        for (auto& [seq, push] : pushed) {
+            b2Body* body = push.first;
+            Vec2 dir = push.second.Normalized();
+            float speed = push.second.Length() / dt;
+            Vec2 v = V(body->GetLinearVelocity());
+            float along = Dot(v, dir);
+            if (along < speed) body->SetLinearVelocity(B2(v + dir * (speed - along)));
+        }
         for (auto& [rb, at] : frozen) {
             auto* body = static_cast<b2Body*>(rb->body_);
             b2Vec2 p = body->GetPosition(), v = body->GetLinearVelocity();
@@ -409,6 +421,54 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
         }
         if (!dirty) syncedEpoch = Transform::Epoch();
         Deliver(Touching());
+    }
+
+    // A kinematic body moved far in one step would pass through what Box2D has not yet paired it
+    // with: push the dynamic bodies in its way ahead of it and report the contact.
+    struct Swept {
+        Collider* mover;
+        Collider* hit;
+        Vec2 normal;  // from the mover towards the hit
+        Vec2 point;
+    };
+    std::vector<Swept> swept;
+
+    void Sweep(b2Body* body, Vec2 move, std::map<uint64_t, std::pair<b2Body*, Vec2>>& all) {
+        if (move.Length() <= b2_aabbExtension) return;
+        std::map<uint64_t, std::pair<b2Body*, Vec2>> pushed;
+        Vec2 dir = move.Normalized();
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            if (f->IsSensor()) continue;
+            b2Transform from = body->GetTransform();
+            b2AABB a, b;
+            f->GetShape()->ComputeAABB(&a, from, 0);
+            b = a;
+            b.lowerBound += B2(move);
+            b.upperBound += B2(move);
+            a.Combine(b);
+            QueryBox(a, [&](b2Fixture* other) {
+                b2Body* ob = other->GetBody();
+                if (!Dynamic(ob) || other->IsSensor() || !ob->IsEnabled() || !ShouldCollide(f, other)) return;
+                b2ShapeCastInput in;
+                in.proxyA.Set(other->GetShape(), 0);
+                in.proxyB.Set(f->GetShape(), 0);
+                in.transformA = ob->GetTransform();
+                in.transformB = from;
+                in.translationB = B2(move);
+                b2ShapeCastOutput out;
+                if (!b2ShapeCast(&out, &in) || out.lambda >= 1.0f || out.lambda <= 0.0f) return;
+                Vec2 push = move * (1.0f - out.lambda) + dir * b2_linearSlop;
+                Collider* hit = ColliderOf(other);
+                auto& entry = pushed[hit->seq_];
+                if (!entry.first || push.SqrLength() > entry.second.SqrLength()) entry = {ob, push};
+                swept.push_back({ColliderOf(f), hit, dir, V(out.point)});
+            });
+        }
+        for (auto& [seq, push] : pushed) {
+            b2Body* ob = push.first;
+            ob->SetTransform(ob->GetPosition() + B2(push.second), ob->GetAngle());
+            all[seq] = push;
+        }
     }
 
     // ---- contacts
@@ -448,6 +508,12 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
             AddManifold(t, a, wm, c->GetManifold()->pointCount);
         }
         ManualPairs(out);
+        for (const Swept& sw : swept) {
+            Touch& t = Entry(out, sw.mover, sw.hit, false);
+            Vec2 toA = t.a == sw.mover ? -sw.normal : sw.normal;
+            t.normalToA += toA;
+            t.points.push_back({sw.point, toA, 0.0f});
+        }
         return out;
     }
 
@@ -792,7 +858,7 @@ void Physics::Add(Collider& c) {
     c.seq_ = world_->nextSeq++;
     c.dirty_ = true;
     world_->colliders[c.seq_] = &c;
-    world_->dirty = true;
+    world_->Build(c);
 }
 
 void Physics::Remove(Collider& c) {
@@ -851,7 +917,7 @@ void Physics::Remove(Rigidbody& rb) {
     world_->dirty = true;
 }
 
-void Physics::Refresh(Rigidbody& rb) {
+void Physics::Refresh(Rigidbody& rb, bool reshape) {
     auto* body = static_cast<b2Body*>(rb.body_);
     if (!body) return;
     if (body->IsEnabled() != rb.Simulated()) {
@@ -862,11 +928,12 @@ void Physics::Refresh(Rigidbody& rb) {
         }
         body->SetEnabled(rb.Simulated());
     }
-    // Materials, type and mass: rebuild the fixtures.
-    for (auto& [seq, c] : world_->colliders) {
-        if (c->body_ == body) c->dirty_ = true;
+    if (reshape) {  // type or material: build the fixtures again
+        for (auto& [seq, c] : world_->colliders) {
+            if (c->body_ == body) world_->Build(*c);
+        }
     }
-    world_->dirty = true;
+    World::ApplyMass(rb);
 }
 
 // ---- queries

@@ -92,7 +92,7 @@ class Physics : public System {
     void Remove(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
-    void Refresh(Rigidbody& body);
+    void Refresh(Rigidbody& body, bool reshape);
     void ShapeChanged(Collider& collider);
 
     std::unique_ptr<World> world_;

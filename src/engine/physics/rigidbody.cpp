@@ -35,7 +35,7 @@ void Rigidbody::OnDisable() {
     if (Physics* physics = Physics::Current(); physics && body_) physics->Remove(*this);
 }
 
-void Rigidbody::Apply() {
+void Rigidbody::Apply(bool reshape) {
     auto* body = static_cast<b2Body*>(body_);
     if (!body) return;
     if (body->GetType() != B2(type_)) body->SetType(B2(type_));
@@ -44,12 +44,12 @@ void Rigidbody::Apply() {
     body->SetAngularDamping(angularDamping_);
     body->SetBullet(continuous_);
     body->SetFixedRotation((constraints_ & kFreezeRotation) != 0);
-    if (Physics* physics = Physics::Current()) physics->Refresh(*this);
+    if (Physics* physics = Physics::Current()) physics->Refresh(*this, reshape);
 }
 
 void Rigidbody::SetType(BodyType type) {
     type_ = type;
-    Apply();
+    Apply(true);
 }
 void Rigidbody::SetSimulated(bool simulated) {
     if (simulated_ == simulated) return;
@@ -82,7 +82,7 @@ void Rigidbody::SetContinuous(bool continuous) {
 }
 void Rigidbody::SetMaterial(PhysicsMaterial material) {
     material_ = material;
-    Apply();
+    Apply(true);
 }
 
 Vec2 Rigidbody::Velocity() const {

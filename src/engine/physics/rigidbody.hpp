@@ -80,7 +80,7 @@ class Rigidbody : public Component {
 
   private:
     friend class Physics;
-    void Apply();
+    void Apply(bool reshape = false);
 
     BodyType type_;
     bool simulated_ = true;

@@ -37,7 +37,7 @@ struct Log : Component {
 };
 
 class PhysicsWorld : public ::testing::Test {
-protected:
+  protected:
     PhysicsWorld() : physics(engine.AddSystem<Physics>()) { Layers::Reset(); }
 
     void Step(int n = 1) {
