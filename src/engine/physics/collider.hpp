@@ -69,7 +69,6 @@ class Collider : public Component {
     void* body_ = nullptr;
     uint64_t seq_ = 0;  // registration order; orders contacts and query results
     uint64_t stamp_ = 0;
-    int layer_ = 0;
     bool registered_ = false;
     bool dirty_ = false;
     bool isCell_ = false;

@@ -114,7 +114,7 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         Collider* a = ColliderOf(fa);
         Collider* b = ColliderOf(fb);
-        return a != b && Layers::Collide(a->layer_, b->layer_);
+        return a != b && Layers::Collide(a->GetObject().layer, b->GetObject().layer);
     }
 
     void EndContact(b2Contact* contact) override {
@@ -197,7 +197,6 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
     void Build(Collider& c) {
         DestroyFixtures(c);
         c.dirty_ = false;
-        c.layer_ = c.GetObject().layer;
         const Transform& t = c.GetTransform();
         Rigidbody* rb = BodyOf(c);
         b2Body* body = nullptr;
@@ -330,10 +329,10 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
         }
         for (auto& [seq, c] : colliders) {
             Rigidbody* rb = BodyOf(*c);
-            bool moved = c->dirty_ || c->layer_ != c->GetObject().layer ||
-                         (rb ? (rescaled.count(rb->seq_) || c->body_ != rb->body_ ||
-                                PoseStamp(c->GetTransform(), &rb->GetTransform()) != c->stamp_)
-                             : (!c->body_ || PoseStamp(c->GetTransform(), nullptr) != c->stamp_));
+            bool moved =
+                c->dirty_ || (rb ? (rescaled.count(rb->seq_) || c->body_ != rb->body_ ||
+                                    PoseStamp(c->GetTransform(), &rb->GetTransform()) != c->stamp_)
+                                 : (!c->body_ || PoseStamp(c->GetTransform(), nullptr) != c->stamp_));
             if (moved) Build(*c);
         }
         dirty = false;
@@ -380,6 +379,10 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
                 if (rb->Constraints() & kFreezePositionY) v.y = 0;
                 body->SetLinearVelocity(v);
             }
+        }
+        // Layers may have changed since two colliders met.
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            if (!ShouldCollide(c->GetFixtureA(), c->GetFixtureB())) c->GetFixtureA()->Refilter();
         }
         auto start = std::chrono::steady_clock::now();
         world.Step(dt, 8, 3);
@@ -706,7 +709,7 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
 
     bool Sees(const b2Fixture* f, const QueryFilter& q) const {
         const Collider* c = ColliderOf(f);
-        return f->GetBody()->IsEnabled() && ((q.layerMask >> c->layer_) & 1u) &&
+        return f->GetBody()->IsEnabled() && ((q.layerMask >> c->GetObject().layer) & 1u) &&
                (q.includeTriggers || !c->IsTrigger());
     }
 
