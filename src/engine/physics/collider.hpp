@@ -67,7 +67,8 @@ class Collider : public Component {
     // Kept by Physics.
     std::vector<void*> fixtures_;
     void* body_ = nullptr;
-    uint64_t seq_ = 0;  // registration order; orders contacts and query results
+    Rigidbody* attached_ = nullptr;  // valid while not dirty_
+    uint64_t seq_ = 0;               // registration order; orders contacts and query results
     uint64_t stamp_ = 0;
     bool registered_ = false;
     bool dirty_ = false;

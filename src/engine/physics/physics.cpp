@@ -199,6 +199,7 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
         c.dirty_ = false;
         const Transform& t = c.GetTransform();
         Rigidbody* rb = BodyOf(c);
+        c.attached_ = rb;
         b2Body* body = nullptr;
         Vec2 origin;
         float baseAngle = 0.0f;
@@ -328,11 +329,14 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
             }
         }
         for (auto& [seq, c] : colliders) {
-            Rigidbody* rb = BodyOf(*c);
-            bool moved =
-                c->dirty_ || (rb ? (rescaled.count(rb->seq_) || c->body_ != rb->body_ ||
-                                    PoseStamp(c->GetTransform(), &rb->GetTransform()) != c->stamp_)
-                                 : (!c->body_ || PoseStamp(c->GetTransform(), nullptr) != c->stamp_));
+            if (c->dirty_) {
+                Build(*c);
+                continue;
+            }
+            Rigidbody* rb = c->attached_;
+            bool moved = rb ? (rescaled.count(rb->seq_) || c->body_ != rb->body_ ||
+                               PoseStamp(c->GetTransform(), &rb->GetTransform()) != c->stamp_)
+                            : (!c->body_ || PoseStamp(c->GetTransform(), nullptr) != c->stamp_);
             if (moved) Build(*c);
         }
         dirty = false;

@@ -54,6 +54,23 @@ TEST_F(Contacts, CapsuleOfSeveralPiecesReportsOncePerPairToBothSides) {
     EXPECT_EQ(log.Count("stay:floor"), 10);
 }
 
+TEST_F(Contacts, ChildColliderMovesWithParentBodyAndBothObjectsHear) {
+    Floor(-2, 3);
+    Object& robot = engine.CreateObject("robot");
+    robot.GetTransform().SetPosition({0.5f, 2});
+    auto& bodyLog = robot.Add<Log>();
+    robot.Add<Rigidbody>();
+    Object& feet = engine.CreateObject("feet", &robot);
+    feet.GetTransform().SetLocalPosition({0, -0.25f});
+    auto& feetLog = feet.Add<Log>();
+    auto& box = feet.Add<BoxCollider>(Vec2{0.5f, 0.5f});
+    EXPECT_EQ(box.AttachedRigidbody(), robot.Get<Rigidbody>());
+    Step(90);
+    EXPECT_NEAR(robot.GetTransform().Position().y, 1.5f, 0.02f);
+    EXPECT_EQ(feetLog.Count("enter:floor"), 1);
+    EXPECT_EQ(bodyLog.Count("enter:floor"), 1);
+}
+
 TEST_F(Contacts, DeliveredToDisabledComponentsToo) {
     Floor(-1, 2);
     Object& box = Body("box", {0.5f, 1.45f}, BodyType::Dynamic, Vec2{0.9f, 0.9f});

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstring>
 
 #include "world_fixture.hpp"
@@ -189,8 +190,18 @@ TEST_F(Motion, StepStaysCheapAtTwentySixThousandCells) {
         Step();
         total += physics.LastStepMs();
     }
+    // With something else moving every frame, every collider's pose is checked once a step.
+    Object& sprite = engine.CreateObject("sprite");
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 120; ++i) {
+        sprite.GetTransform().SetPosition({static_cast<float>(i), 0});
+        Step();
+    }
+    double frame =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 120;
     RecordProperty("step_ms_at_26000_cells", std::to_string(total / 120));
-    std::printf("step at 26000 cells: %.4f ms\n", total / 120);
+    std::printf("world step at 26000 cells: %.4f ms; frame with a moved transform: %.4f ms\n", total / 120,
+                frame);
     EXPECT_LT(total / 120, 1.0);
 }
 
