@@ -98,7 +98,9 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
     std::map<PairKey, Pair> contacts;
     std::set<b2Contact*> passing, judged;  // one-way platform contacts
     uint64_t nextSeq = 1;
-    uint64_t syncedEpoch = ~0ull;
+    std::vector<Handle<Object>> moved;       // objects whose transform changed since the last sync
+    std::vector<Handle<Collider>> reshaped;  // colliders to build again
+    bool writingBack = false;
     bool dirty = true;
     float cellSize = 1.0f;
     double lastStepMs = 0.0;
@@ -307,7 +309,7 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
     // ---- taking in moves made to transforms
 
     void Sync() {
-        if (!dirty && Transform::Epoch() == syncedEpoch) return;
+        if (!dirty && moved.empty() && reshaped.empty()) return;
         std::set<uint64_t> rescaled;
         for (auto& [seq, rb] : bodies) {
             uint64_t stamp = PoseStamp(rb->GetTransform(), nullptr);
@@ -328,19 +330,31 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
                 rb->sweepFromAngle_ = a;
             }
         }
-        for (auto& [seq, c] : colliders) {
-            if (c->dirty_) {
-                Build(*c);
-                continue;
-            }
-            Rigidbody* rb = c->attached_;
-            bool moved = rb ? (rescaled.count(rb->seq_) || c->body_ != rb->body_ ||
-                               PoseStamp(c->GetTransform(), &rb->GetTransform()) != c->stamp_)
-                            : (!c->body_ || PoseStamp(c->GetTransform(), nullptr) != c->stamp_);
-            if (moved) Build(*c);
+        std::vector<Collider*> candidates;
+        for (auto& h : reshaped) {
+            if (Collider* c = h.Get()) candidates.push_back(c);
         }
+        if (dirty) {
+            for (auto& [seq, c] : colliders) candidates.push_back(c);
+        } else {
+            std::set<const Object*> seen;
+            for (auto& h : moved) {
+                Object* o = h.Get();
+                if (o && seen.insert(o).second) o->CollectInChildren(candidates);
+            }
+        }
+        moved.clear();
+        reshaped.clear();
         dirty = false;
-        syncedEpoch = Transform::Epoch();
+        for (Collider* c : candidates) {
+            if (!c->registered_) continue;
+            Rigidbody* rb = c->attached_;
+            bool stale =
+                c->dirty_ || (rb ? (rescaled.count(rb->seq_) || c->body_ != rb->body_ ||
+                                    PoseStamp(c->GetTransform(), &rb->GetTransform()) != c->stamp_)
+                                 : (!c->body_ || PoseStamp(c->GetTransform(), nullptr) != c->stamp_));
+            if (stale) Build(*c);
+        }
     }
 
     // ---- the step
@@ -416,6 +430,7 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
             body->SetTransform(p, body->GetAngle());
             body->SetLinearVelocity(v);
         }
+        writingBack = true;
         for (auto& [seq, rb] : bodies) {
             auto* body = static_cast<b2Body*>(rb->body_);
             if (!body->IsEnabled() || rb->Type() == BodyType::Static) continue;
@@ -426,7 +441,7 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
             rb->sweepFrom_ = V(body->GetPosition());
             rb->sweepFromAngle_ = body->GetAngle();
         }
-        if (!dirty) syncedEpoch = Transform::Epoch();
+        writingBack = false;
         Deliver(Touching());
     }
 
@@ -827,7 +842,19 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
 
 // ---- the system
 
-Physics::Physics() : world_(std::make_unique<World>()) {}
+Physics::Physics() : world_(std::make_unique<World>()) {
+    // Stateless: it finds the running engine's physics, if any.
+    Transform::onPoseChanged = [](Transform& t) {
+        Physics* p = Current();
+        if (!p || p->world_->writingBack) return;
+        World& w = *p->world_;
+        if (w.moved.size() > w.colliders.size() + 4096) {  // long without a step: check them all
+            w.moved.clear();
+            w.dirty = true;
+        }
+        if (!w.dirty) w.moved.emplace_back(t.GetObject());
+    };
+}
 
 Physics::~Physics() {
     for (auto& [seq, c] : world_->colliders) {
@@ -878,7 +905,7 @@ void Physics::Remove(Collider& c) {
 
 void Physics::ShapeChanged(Collider& c) {
     c.dirty_ = true;
-    world_->dirty = true;
+    world_->reshaped.emplace_back(c);
 }
 
 void Physics::Add(Rigidbody& rb) {
@@ -902,9 +929,9 @@ void Physics::Add(Rigidbody& rb) {
     rb.Apply();
     std::vector<Collider*> mine;
     rb.GetObject().CollectInChildren(mine);
-    for (Collider* c : mine) c->dirty_ = true;
-    world_->dirty = true;
-    world_->Sync();
+    for (Collider* c : mine) {
+        if (c->registered_) world_->Build(*c);
+    }
 }
 
 void Physics::Remove(Rigidbody& rb) {
@@ -916,6 +943,7 @@ void Physics::Remove(Rigidbody& rb) {
         if (c->body_ == body) {
             world_->DestroyFixtures(*c);
             c->dirty_ = true;
+            world_->reshaped.emplace_back(*c);
         }
     }
     world_->world.DestroyBody(body);
