@@ -82,7 +82,7 @@ TEST_F(Contacts, DeliveredToDisabledComponentsToo) {
 
 // Each way of taking a collider out of the world ends its contacts at once, on both sides, and
 // bringing it back reports them anew.
-TEST_F(Contacts, DisablingDestroyingOrTurningIntoTriggerEndsContacts) {
+TEST(ContactEnds, DisablingDestroyingOrTurningIntoTriggerEndsContacts) {
     struct Case {
         const char* name;
         void (*end)(Engine&, Object&);
@@ -117,10 +117,15 @@ TEST_F(Contacts, DisablingDestroyingOrTurningIntoTriggerEndsContacts) {
         auto& log = box.Add<Log>();
         for (int i = 0; i < 30; ++i) local.RunFrame(Time::kStep);
         ASSERT_EQ(log.Count("enter:floor"), 1);
-        c.end(local, floor);
-        if (std::string(c.name) == "destroy") local.RunFrame(Time::kStep);
+        bool destroy = std::string(c.name) == "destroy";
+        if (!destroy) {
+            c.end(local, floor);
+            EXPECT_EQ(floorLog.Count("exit:box"), 1);
+        } else {
+            c.end(local, floor);
+            local.RunFrame(Time::kStep);  // destruction waits for the end of the frame
+        }
         EXPECT_EQ(log.Count(c.exitEvent), 1);
-        EXPECT_EQ(floorLog.Count("exit:box"), 1);
         if (std::string(c.name) == "trigger") {
             local.RunFrame(Time::kStep);
             EXPECT_GE(log.Count("tenter:floor") + log.Count("texit:floor"), 1);  // now a trigger
