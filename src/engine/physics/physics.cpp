@@ -23,8 +23,8 @@
 namespace engine {
 namespace {
 
-constexpr int kChunk = 16;  // cells per side of a static chunk body
-constexpr float kSeamLean = 0.5f;
+constexpr int kChunk = 16;          // cells per side of a static chunk body
+constexpr float kSeamLean = 1e-3f;  // how far a normal must lean to point into a neighbour
 
 b2Vec2 B2(Vec2 v) {
     return {v.x, v.y};
@@ -103,6 +103,7 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
     bool writingBack = false;
     bool dirty = true;
     float cellSize = 1.0f;
+    bool seamFiltering = true;
     double lastStepMs = 0.0;
 
     World() {
@@ -132,7 +133,9 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
         b2WorldManifold wm;
         contact->GetWorldManifold(&wm);
         Vec2 n = V(wm.normal);  // from a towards b
-        if (OneWayPasses(contact, a, n) || OneWayPasses(contact, b, -n) || Seam(a, b, n) || Seam(b, a, -n)) {
+        int count = contact->GetManifold()->pointCount;
+        if (OneWayPasses(contact, a, n) || OneWayPasses(contact, b, -n) || Seam(a, b, n, wm, count) ||
+            Seam(b, a, -n, wm, count)) {
             contact->SetEnabled(false);
         }
     }
@@ -151,13 +154,28 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
         return through;
     }
 
-    // A contact on a cell whose normal leans into a solid neighbour is a seam, not a surface.
-    bool Seam(Collider* cell, Collider* other, Vec2 outward) const {
-        if (!cell->isCell_ || other->isCell_) return false;
-        int dx = outward.x > kSeamLean ? 1 : (outward.x < -kSeamLean ? -1 : 0);
-        int dy = outward.y > kSeamLean ? 1 : (outward.y < -kSeamLean ? -1 : 0);
-        return (dx && Solid(cell->cellX_ + dx, cell->cellY_)) ||
-               (dy && Solid(cell->cellX_, cell->cellY_ + dy));
+    // A contact on a cell whose normal leans into a solid neighbour, at the side it shares with
+    // that neighbour, is a seam, not a surface. All of its points must be such.
+    bool Seam(Collider* cell, Collider* other, Vec2 outward, const b2WorldManifold& wm, int count) const {
+        if (!seamFiltering || !cell->isCell_ || other->isCell_ || count == 0) return false;
+        const float lo[2] = {static_cast<float>(cell->cellX_) * cellSize,
+                             static_cast<float>(cell->cellY_) * cellSize};
+        const float tol = 0.05f * cellSize;
+        const float n[2] = {outward.x, outward.y};
+        for (int i = 0; i < count; ++i) {
+            const float p[2] = {wm.points[i].x, wm.points[i].y};
+            bool seam = false;
+            for (int axis = 0; axis < 2 && !seam; ++axis) {
+                int dx = axis == 0 ? 1 : 0, dy = axis == 1 ? 1 : 0;
+                if (n[axis] < -kSeamLean && std::fabs(p[axis] - lo[axis]) < tol) {
+                    seam = Solid(cell->cellX_ - dx, cell->cellY_ - dy);
+                } else if (n[axis] > kSeamLean && std::fabs(p[axis] - lo[axis] - cellSize) < tol) {
+                    seam = Solid(cell->cellX_ + dx, cell->cellY_ + dy);
+                }
+            }
+            if (!seam) return false;
+        }
+        return true;
     }
     bool Solid(int x, int y) const { return cells.count(CellKey(x, y)) != 0; }
 
@@ -883,6 +901,7 @@ double Physics::LastStepMs() const {
 
 void Physics::OnPhysicsStep(Engine& /*engine*/) {
     world_->cellSize = cellSize;
+    world_->seamFiltering = seamFiltering;
     world_->Step(Time::kStep);
 }
 

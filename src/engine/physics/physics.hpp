@@ -52,6 +52,8 @@ class Physics : public System {
     void SetGravity(Vec2 gravity);
     /// The size of a grid cell, for the seams between cells.
     float cellSize = 1.0f;
+    /// Lets bodies glide over the seams between cells (off only to measure what it saves).
+    bool seamFiltering = true;
     /// Time the last step took inside the world, in milliseconds.
     [[nodiscard]] double LastStepMs() const;
 

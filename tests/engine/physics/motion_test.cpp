@@ -35,6 +35,48 @@ TEST_F(Motion, SlidingBodyCrossesEightyCellsWithoutSnagOrKick) {
     }
 }
 
+// Many slides of varied bodies and speeds: with seam filtering none snags or is kicked up; without
+// it, some do (so the slide test above can fail).
+TEST(Seams, FilteringRemovesSnagsAndKicks) {
+    auto badSlides = [](bool filtering) {
+        int bad = 0;
+        for (int i = 0; i < 240; ++i) {
+            Engine engine;
+            auto& physics = engine.AddSystem<Physics>();
+            physics.seamFiltering = filtering;
+            for (int x = -2; x < 24; ++x) {
+                Object& c = engine.CreateObject("floor");
+                c.GetTransform().SetPosition({x + 0.5f, 0.5f});
+                c.Add<BoxCollider>();
+            }
+            Vec2 size{0.4f + 0.05f * static_cast<float>(i % 11), 0.9f};
+            Object& o = engine.CreateObject("slider");
+            o.GetTransform().SetPosition({0.5f + 0.037f * static_cast<float>(i % 7), 1.0f + size.y * 0.5f});
+            Collider* shape = nullptr;
+            if (i % 3 == 0) shape = &o.Add<BoxCollider>(size);
+            if (i % 3 == 1) shape = &o.Add<CapsuleCollider>(size);
+            if (i % 3 == 2) shape = &o.Add<BoxCollider>(size, 0.05f);
+            shape->SetMaterial({0.0f, 0.0f});
+            auto& rb = o.Add<Rigidbody>();
+            rb.SetConstraints(kFreezeRotation);
+            for (int s = 0; s < 3; ++s) engine.RunFrame(Time::kStep);
+            float speed = 6.0f + 0.5f * static_cast<float>(i % 19);
+            rb.SetVelocity({speed, -1.5f * static_cast<float>(i % 4)});
+            bool snag = false;
+            for (int s = 0; s < 300 && o.GetTransform().Position().x < 20.0f; ++s) {
+                engine.RunFrame(Time::kStep);
+                snag = snag || rb.Velocity().y > 0.05f || rb.Velocity().x < speed * 0.98f;
+            }
+            bad += snag;
+        }
+        return bad;
+    };
+    int with = badSlides(true), without = badSlides(false);
+    std::printf("slides that snag or kick: %d of 240 without seam filtering, %d with\n", without, with);
+    EXPECT_EQ(with, 0);
+    EXPECT_GT(without, 0);
+}
+
 TEST_F(Motion, FastBodyDoesNotTunnelThroughOneCellWall) {
     Cell(10, 0, "wall");
     Object& dash = Body("dash", {0, 0.5f}, BodyType::Dynamic, Vec2{0.9f, 0.9f});
