@@ -8,7 +8,7 @@
 namespace engine {
 
 Collider::~Collider() {
-    if (Physics* physics = Physics::Current(); physics && registered_) physics->Remove(*this);
+    if (Physics* physics = Physics::Current(); physics && registered_) physics->Remove(*this, false);
 }
 
 void Collider::OnEnable() {

@@ -914,9 +914,15 @@ void Physics::Add(Collider& c) {
     world_->Build(c);
 }
 
-void Physics::Remove(Collider& c) {
+void Physics::Remove(Collider& c, bool notify) {
     if (!c.registered_) return;
-    world_->EndContacts(c);
+    if (notify) {
+        world_->EndContacts(c);
+    } else {
+        std::erase_if(world_->contacts, [&](const auto& entry) {
+            return entry.first.first == c.seq_ || entry.first.second == c.seq_;
+        });
+    }
     world_->DestroyFixtures(c);
     world_->colliders.erase(c.seq_);
     c.registered_ = false;

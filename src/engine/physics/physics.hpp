@@ -91,7 +91,8 @@ class Physics : public System {
     friend class Collider;
     friend class Rigidbody;
     void Add(Collider& collider);
-    void Remove(Collider& collider);
+    /// Takes it out of the world; its contacts end with Exit events unless it is being deleted.
+    void Remove(Collider& collider, bool notify = true);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
     void Refresh(Rigidbody& body, bool reshape);

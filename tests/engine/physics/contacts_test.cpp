@@ -85,18 +85,21 @@ TEST_F(Contacts, DeliveredToDisabledComponentsToo) {
 TEST(ContactEnds, DisablingDestroyingOrTurningIntoTriggerEndsContacts) {
     struct Case {
         const char* name;
-        void (*end)(Engine&, Object&);
+        void (*end)(Engine&, Object& floor, Object& box);
         void (*back)(Object&);
         const char* exitEvent;
         const char* againEvent;
     };
     const Case cases[] = {
-        {"disable", [](Engine&, Object& o) { o.Get<Collider>()->SetEnabled(false); },
+        {"disable", [](Engine&, Object& o, Object&) { o.Get<Collider>()->SetEnabled(false); },
          [](Object& o) { o.Get<Collider>()->SetEnabled(true); }, "exit:floor", "enter:floor"},
-        {"deactivate", [](Engine&, Object& o) { o.SetActive(false); }, nullptr, "exit:floor", nullptr},
-        {"trigger", [](Engine&, Object& o) { o.Get<Collider>()->SetTrigger(true); },
+        {"deactivate", [](Engine&, Object& o, Object&) { o.SetActive(false); }, nullptr, "exit:floor",
+         nullptr},
+        {"trigger", [](Engine&, Object& o, Object&) { o.Get<Collider>()->SetTrigger(true); },
          [](Object& o) { o.Get<Collider>()->SetTrigger(false); }, "exit:floor", "enter:floor"},
-        {"destroy", [](Engine& e, Object& o) { e.Destroy(o); }, nullptr, "exit:floor", nullptr},
+        {"destroy", [](Engine& e, Object& o, Object&) { e.Destroy(o); }, nullptr, "exit:floor", nullptr},
+        {"stop body", [](Engine&, Object&, Object& box) { box.Get<Rigidbody>()->SetSimulated(false); },
+         nullptr, "exit:floor", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,10 +122,10 @@ TEST(ContactEnds, DisablingDestroyingOrTurningIntoTriggerEndsContacts) {
         ASSERT_EQ(log.Count("enter:floor"), 1);
         bool destroy = std::string(c.name) == "destroy";
         if (!destroy) {
-            c.end(local, floor);
+            c.end(local, floor, box);
             EXPECT_EQ(floorLog.Count("exit:box"), 1);
         } else {
-            c.end(local, floor);
+            c.end(local, floor, box);
             local.RunFrame(Time::kStep);  // destruction waits for the end of the frame
         }
         EXPECT_EQ(log.Count(c.exitEvent), 1);
