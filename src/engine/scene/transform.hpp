@@ -9,7 +9,7 @@ namespace engine {
 class Object;
 
 class Transform {
-  public:
+public:
     explicit Transform(Object& owner) : owner_(owner) {}
 
     [[nodiscard]] Object& GetObject() const { return owner_; }
@@ -49,7 +49,7 @@ class Transform {
     /// Told of every pose change, so that a system can follow moved transforms without scanning.
     static inline void (*onPoseChanged)(Transform&) = nullptr;
 
-  private:
+private:
     void Touched() {
         ++version_;
         ++epoch_;
