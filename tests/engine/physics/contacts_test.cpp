@@ -71,6 +71,26 @@ TEST_F(Contacts, ChildColliderMovesWithParentBodyAndBothObjectsHear) {
     EXPECT_EQ(bodyLog.Count("enter:floor"), 1);
 }
 
+// Enabled in a step callback, just before the step in which it lands: Start still comes first.
+TEST_F(Contacts, StartRunsBeforeTheFirstContact) {
+    struct Late : Component {
+        std::vector<std::string> calls;
+        void Start() override { calls.push_back("start"); }
+        void OnCollisionEnter(const Collision&) override { calls.push_back("enter"); }
+    };
+    struct Adder : Component {
+        void OnStep() override {
+            if (!GetObject().Get<Late>()) GetObject().Add<Late>();
+        }
+    };
+    Floor(-1, 2);
+    Object& box = Body("box", {0.5f, 1.5f}, BodyType::Dynamic, Vec2{1, 1});
+    box.Add<Adder>();
+    Step(2);
+    ASSERT_NE(box.Get<Late>(), nullptr);
+    EXPECT_EQ(box.Get<Late>()->calls, (std::vector<std::string>{"start", "enter"}));
+}
+
 TEST_F(Contacts, DeliveredToDisabledComponentsToo) {
     Floor(-1, 2);
     Object& box = Body("box", {0.5f, 1.45f}, BodyType::Dynamic, Vec2{0.9f, 0.9f});

@@ -90,18 +90,45 @@ TEST_F(Motion, FastBodyDoesNotTunnelThroughOneCellWall) {
     EXPECT_EQ(log.Count("enter:wall"), 1);
 }
 
-TEST_F(Motion, KinematicBodyMovedInOneStepPushesWhatIsInTheWay) {
-    Object& ball = Body<CircleCollider>("ball", {5, 0.5f}, BodyType::Dynamic, 0.4f);
-    ball.Get<Rigidbody>()->SetGravityScale(0);
-    auto& ballLog = ball.Add<Log>();
-    Object& pusher = Body("pusher", {0, 0.5f}, BodyType::Kinematic, Vec2{1, 1});
-    Step();
-    pusher.Get<Rigidbody>()->MovePosition({8, 0.5f});  // through the ball in one step
-    Step();
-    EXPECT_EQ(pusher.GetTransform().Position(), Vec2(8, 0.5f));
-    EXPECT_EQ(ballLog.Count("enter:pusher"), 1);
-    EXPECT_GT(ball.Get<Rigidbody>()->Velocity().x, 1.0f);
-    EXPECT_EQ(pusher.Get<Rigidbody>()->Velocity(), Vec2(0, 0));  // its own velocity is left alone
+// Moves its object's transform during the step, as a tween or a rule might.
+struct StepMover : Component {
+    Vec2 to;
+    bool go = false;
+    void OnStep() override {
+        if (go) GetTransform().SetPosition(to);
+        go = false;
+    }
+};
+
+TEST(KinematicMoves, BodyMovedInOneStepPushesWhatIsInTheWay) {
+    for (bool byTransform : {false, true}) {
+        SCOPED_TRACE(byTransform ? "transform" : "MovePosition");
+        Engine engine;
+        engine.AddSystem<Physics>();
+        Object& ball = engine.CreateObject("ball");
+        ball.GetTransform().SetPosition({5, 0.5f});
+        ball.Add<CircleCollider>(0.4f);
+        ball.Add<Rigidbody>().SetGravityScale(0);
+        auto& ballLog = ball.Add<Log>();
+        Object& pusher = engine.CreateObject("pusher");
+        pusher.Add<BoxCollider>(Vec2{1, 1});
+        pusher.GetTransform().SetPosition({0, 0.5f});
+        auto& rb = pusher.Add<Rigidbody>(BodyType::Kinematic);
+        auto& mover = pusher.Add<StepMover>();
+        engine.RunFrame(Time::kStep);
+        if (byTransform) {
+            mover.to = {8, 0.5f};
+            mover.go = true;
+        } else {
+            rb.MovePosition({8, 0.5f});  // through the ball in one step
+        }
+        engine.RunFrame(Time::kStep);
+        EXPECT_EQ(pusher.GetTransform().Position(), Vec2(8, 0.5f));
+        EXPECT_EQ(ballLog.Count("enter:pusher"), 1);
+        EXPECT_GT(ball.GetTransform().Position().x, 8.4f);
+        EXPECT_GT(ball.Get<Rigidbody>()->Velocity().x, 1.0f);
+        EXPECT_EQ(rb.Velocity(), Vec2(0, 0));  // its own velocity is left alone
+    }
 }
 
 TEST_F(Motion, MassIsSetNotDerivedFromArea) {
