@@ -281,14 +281,12 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
         if (!box || c.IsTrigger() || c.UsedByEffector() || box->EdgeRadius() != 0.0f ||
             c.fixtures_.size() != 1)
             return;
-        const b2AABB& aabb = static_cast<b2Fixture*>(c.fixtures_[0])->GetAABB(0);
         auto* shape = static_cast<b2PolygonShape*>(static_cast<b2Fixture*>(c.fixtures_[0])->GetShape());
         b2Vec2 lo = shape->m_vertices[0], hi = lo;
         for (int i = 1; i < shape->m_count; ++i) {
             lo = b2Min(lo, shape->m_vertices[i]);
             hi = b2Max(hi, shape->m_vertices[i]);
         }
-        (void)aabb;
         Vec2 o = V(static_cast<b2Body*>(c.body_)->GetPosition());
         Vec2 min = o + V(lo), size = V(hi - lo);
         const float eps = 1e-3f * cellSize;
@@ -318,8 +316,7 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
         body->SetMassData(&data);
     }
 
-    void Pose(Rigidbody& rb, b2Vec2& p, float& a) const {
-        (void)this;
+    static void Pose(Rigidbody& rb, b2Vec2& p, float& a) {
         p = B2(rb.GetTransform().Position());
         a = SnapRightAngle(rb.GetTransform().Angle()) * kDegToRad;
     }
@@ -1075,7 +1072,7 @@ RaycastHit Physics::CircleCast(Vec2 center, float radius, Vec2 direction, float 
     return First(CircleCastAll(center, radius, direction, distance, filter));
 }
 
-// ---- collider helpers that need the world
+// ---- collider queries that need the world
 
 bool Collider::OverlapPoint(Vec2 world) const {
     Physics* p = Physics::Current();
