@@ -65,6 +65,14 @@ TEST_F(Queries, OverlapsFindShapesOfEveryKind) {
     EXPECT_EQ(Physics::OverlapBoxAll({2, 0.5f}, {0.5f, 3.2f}, 90).size(), 2u);  // turned a quarter
     EXPECT_EQ(Name(Physics::OverlapBox({2, 0.5f}, {1.9f, 0.1f}, 0)), "none");
     EXPECT_EQ(Physics::OverlapCircleAll({8, 0.5f}, 1.1f).size(), 2u);
+    // A slope of two convex pieces: a triangle on a square.
+    Object& slope = engine.CreateObject("slope");
+    slope.GetTransform().SetPosition({20, 0});
+    slope.Add<PolygonCollider>(
+        std::vector<std::vector<Vec2>>{{{0, 0}, {1, 0}, {1, 1}}, {{1, 0}, {2, 0}, {2, 1}, {1, 1}}});
+    EXPECT_EQ(Name(Physics::OverlapPoint({20.8f, 0.2f})), "slope");
+    EXPECT_EQ(Name(Physics::OverlapPoint({20.2f, 0.8f})), "none");              // above the slope
+    EXPECT_EQ(Physics::OverlapBoxAll({21, 0.5f}, {1.5f, 0.2f}, 0).size(), 1u);  // once, over both pieces
     EXPECT_EQ(Name(Physics::OverlapCircle({8, 0.5f}, 0.9f)), "none");
 }
 
