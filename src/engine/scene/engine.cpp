@@ -38,6 +38,9 @@ Engine::~Engine() {
 Engine& Engine::Current() {
     return *g_current;
 }
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
 
 // ---- objects
 

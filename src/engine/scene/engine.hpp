@@ -57,6 +57,8 @@ class Engine {
 
     /// The running engine. There is one per process.
     static Engine& Current();
+    /// The running engine, or nullptr when there is none.
+    static Engine* TryCurrent();
 
     // Objects.
     Object& CreateObject(std::string name, Object* parent = nullptr);
@@ -132,6 +134,8 @@ class Engine {
     }
 
     RoutineScheduler& Routines() { return routines_; }
+    /// Runs Start now if the component is enabled and has not started (before a contact, say).
+    void EnsureStarted(Component& component);
 
   private:
     friend class Object;
@@ -143,7 +147,6 @@ class Engine {
     void CreateComponent(Component& component);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
-    void EnsureStarted(Component& component);
     void QueueStart(Component& component);
     void RunPendingStarts();
     void RunStep();

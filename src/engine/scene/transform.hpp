@@ -46,11 +46,14 @@ class Transform {
     static uint64_t Epoch() { return epoch_; }
     /// Counts this transform's own pose changes.
     [[nodiscard]] uint64_t Version() const { return version_; }
+    /// Told of every pose change, so that a system can follow moved transforms without scanning.
+    static inline void (*onPoseChanged)(Transform&) = nullptr;
 
   private:
     void Touched() {
         ++version_;
         ++epoch_;
+        if (onPoseChanged) onPoseChanged(*this);
     }
 
     Object& owner_;
