@@ -18,7 +18,8 @@ constexpr const char* kFloats = "floats";
 constexpr const char* kStrings = "strings";
 
 template <class T>
-T Read(const std::map<std::string, std::variant<int, float, std::string>>& values, const std::string& key, T fallback) {
+T Read(const std::map<std::string, std::variant<int, float, std::string>>& values, const std::string& key,
+       T fallback) {
     auto it = values.find(key);
     if (it == values.end()) return fallback;
     const T* typed = std::get_if<T>(&it->second);
@@ -43,16 +44,22 @@ void SetAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
-Preferences::~Preferences() { Save(); }
+Preferences::~Preferences() {
+    Save();
+}
 
 Preferences& Preferences::Shared() {
     if (!g_shared) g_shared = std::make_unique<Preferences>(paths::DataFolder() / "preferences.json");
     return *g_shared;
 }
 
-void Preferences::CloseShared() { g_shared.reset(); }
+void Preferences::CloseShared() {
+    g_shared.reset();
+}
 
 void Preferences::Load() {
     std::error_code ec;
@@ -69,12 +76,15 @@ void Preferences::Load() {
                 if (!it->is_object()) throw std::runtime_error(std::string(name) + " is not an object");
                 return *it;
             };
-            const nlohmann::json ints = section(kInts), floats = section(kFloats), strings = section(kStrings);
+            const nlohmann::json ints = section(kInts), floats = section(kFloats),
+                                 strings = section(kStrings);
             for (auto it = ints.begin(); it != ints.end(); ++it) values_[it.key()] = it->get<int>();
             for (auto it = floats.begin(); it != floats.end(); ++it) {
-                if (!it->is_null()) values_[it.key()] = it->get<float>();  // null: a value that was not finite
+                if (!it->is_null())
+                    values_[it.key()] = it->get<float>();  // null: a value that was not finite
             }
-            for (auto it = strings.begin(); it != strings.end(); ++it) values_[it.key()] = it->get<std::string>();
+            for (auto it = strings.begin(); it != strings.end(); ++it)
+                values_[it.key()] = it->get<std::string>();
         } catch (const std::exception& e) {
             log::Warning("preferences {}: {}", file_.string(), e.what());
             ok = false;
@@ -86,8 +96,12 @@ void Preferences::Load() {
     }
 }
 
-int Preferences::GetInt(const std::string& key, int fallback) const { return Read(values_, key, fallback); }
-float Preferences::GetFloat(const std::string& key, float fallback) const { return Read(values_, key, fallback); }
+int Preferences::GetInt(const std::string& key, int fallback) const {
+    return Read(values_, key, fallback);
+}
+float Preferences::GetFloat(const std::string& key, float fallback) const {
+    return Read(values_, key, fallback);
+}
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
     return Read(values_, key, fallback);
 }
@@ -130,7 +144,8 @@ bool Preferences::Save() {
         if (const std::string* s = std::get_if<std::string>(&value)) json[kStrings][key] = *s;
     }
     // Invalid UTF-8 in a string is replaced rather than failing the whole write.
-    if (!files::WriteAtomic(file_, json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace))) return false;
+    if (!files::WriteAtomic(file_, json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace)))
+        return false;
     dirty_ = false;
     return true;
 }

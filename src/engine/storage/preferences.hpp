@@ -15,7 +15,7 @@
 namespace engine {
 
 class Preferences {
-public:
+  public:
     /// How long after the last change the file is written by itself.
     static constexpr double kDebounceSeconds = 0.5;
 
@@ -46,7 +46,7 @@ public:
     [[nodiscard]] bool Dirty() const { return dirty_; }
     [[nodiscard]] const std::filesystem::path& File() const { return file_; }
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
     void Changed();
     void Load();
@@ -60,7 +60,7 @@ private:
 
 /// Writes the app's preferences a short while after they change, and when the engine goes away.
 class PreferencesSaver : public System {
-public:
+  public:
     ~PreferencesSaver() override;
     void OnLayout(Engine& engine) override;
 };

@@ -14,11 +14,12 @@ namespace fs = std::filesystem;
 namespace {
 
 class PreferencesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         log::SetQuiet(true);
-        folder = fs::temp_directory_path() / ("bopvex-prefs-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("bopvex-prefs-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = folder / "preferences.json";
@@ -89,6 +90,7 @@ TEST_F(PreferencesTest, UnreadableFileIsSetAsideNotOverwritten) {
 }
 
 TEST_F(PreferencesTest, SaverWritesTheSharedStore) {
+    const fs::path previous = paths::DataFolder();
     paths::SetDataFolder(folder);
     Preferences::CloseShared();
     {
@@ -104,6 +106,7 @@ TEST_F(PreferencesTest, SaverWritesTheSharedStore) {
     Preferences::CloseShared();
     EXPECT_EQ(Preferences::Shared().GetFloat("Music"), 0.5f);
     Preferences::CloseShared();
+    paths::SetDataFolder(previous);
 }
 
 }  // namespace
