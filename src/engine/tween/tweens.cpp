@@ -158,9 +158,10 @@ Node* Tweens::Resolve(TweenHandle handle) const {
     return slot.node.get();
 }
 
+// A killed tween turns stale at once and is freed at the end of the next advance, so that a
+// callback may kill the tween that is calling it.
 void Tweens::Release(Node& node) {
     node.killed = true;
-    if (!advancing_) Sweep();
 }
 
 int Tweens::KillAll(const Tracked& owner, bool complete) {
@@ -172,7 +173,6 @@ int Tweens::KillAll(const Tracked& owner, bool complete) {
         node->killed = true;
         ++killed;
     }
-    if (!advancing_) Sweep();
     return killed;
 }
 

@@ -154,6 +154,16 @@ TEST_F(TweenTest, DroppedWithItsOwnerAndKilledSafely) {
     value = 0.0f;
     Value(7.0f, 10.0f).Kill(true);
     EXPECT_EQ(value, 7.0f);
+    for (int how = 0; how < 3; ++how) {  // killed from its own callback while a call on it runs
+        auto h = Value(2.0f, 1.0f).SetAutoKill(false);
+        h.OnComplete([h]() mutable { h.Kill(); }).OnRewind([h]() mutable { h.Kill(); });
+        Run(0.2f);
+        if (how == 0) h.Complete();
+        if (how == 1) h.Kill(true);
+        if (how == 2) h.Rewind();
+        EXPECT_FALSE(h.IsActive()) << how;
+    }
+    Run(0.1f);
     EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
