@@ -55,7 +55,10 @@ void SequenceNode::Show(double from, double to) {
 }
 
 void SequenceNode::OnKilled() {
-    for (const Child& child : children) child.node->killed = true;
+    for (const Child& child : children) {
+        child.node->killed = true;
+        child.node->OnKilled();
+    }
 }
 
 }  // namespace engine::tween_detail

@@ -120,19 +120,21 @@ void Tweens::Advance(float scaledSeconds, float unscaledSeconds) {
 }
 
 void Tweens::Sweep() {
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        Slot& slot = slots_[i];
-        if (!slot.node || !slot.node->killed) continue;
-        if (slot.node->parent && !slot.node->parent->killed) continue;  // a child lives with its sequence
-        slot.node->OnKilled();
+    // A killed sequence takes its children (and theirs) with it.
+    for (Slot& slot : slots_) {
+        if (slot.node && slot.node->killed && !slot.node->parent) slot.node->OnKilled();
     }
+    // Decide before freeing anything: a child's parent may sit in an earlier slot.
+    std::vector<uint32_t> gone;
     for (size_t i = 0; i < slots_.size(); ++i) {
-        Slot& slot = slots_[i];
-        if (!slot.node || !slot.node->killed) continue;
-        if (slot.node->parent && !slot.node->parent->killed) continue;
-        slot.node.reset();
-        ++slot.generation;
-        free_.push_back(static_cast<uint32_t>(i));
+        const Node* node = slots_[i].node.get();
+        if (node && node->killed && (!node->parent || node->parent->killed))
+            gone.push_back(static_cast<uint32_t>(i));
+    }
+    for (uint32_t i : gone) {
+        slots_[i].node.reset();
+        ++slots_[i].generation;
+        free_.push_back(i);
     }
 }
 

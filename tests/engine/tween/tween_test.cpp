@@ -227,6 +227,17 @@ TEST_F(TweenTest, LoopingSequenceRestartsItsChildrenAndCallbacks) {
     EXPECT_EQ(calls, 3);
     EXPECT_FALSE(s.IsActive());
 
+    // A sequence in a sequence plays in its place and goes with it.
+    value = 0.0f;
+    auto inner = Tween::Sequence(object).Append(Value(1.0f, 0.5f).SetEase(Ease::Linear));
+    auto outer = Tween::Sequence(object).AppendInterval(0.5f).Append(inner);
+    Run(0.7f);
+    EXPECT_NEAR(value, 0.4f, 1e-4f);
+    outer.Kill();
+    Run(0.5f);
+    EXPECT_NEAR(value, 0.4f, 1e-4f);
+    EXPECT_FALSE(inner.IsActive());
+
     // A delayed call is a sequence of nothing; killing its owner drops it.
     int fired = 0;
     Tween::DelayedCall(object, 0.3f, [&] { ++fired; });
