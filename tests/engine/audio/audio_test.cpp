@@ -18,12 +18,16 @@ namespace {
 
 // Writes a mono 16-bit .wav of silence lasting `seconds` under a temporary assets folder.
 std::string WriteWav(const std::string& name, float seconds) {
-    static const fs::path folder = [] {
-        auto f = fs::temp_directory_path() / ("bopvex-audio-" + std::to_string(::getpid()));
-        fs::create_directories(f / "sounds");
-        paths::AddAssetFolder(f);
-        return f;
-    }();
+    struct Folder {  // removed when the tests end
+        fs::path path = fs::temp_directory_path() / ("bopvex-audio-" + std::to_string(::getpid()));
+        Folder() {
+            fs::create_directories(path / "sounds");
+            paths::AddAssetFolder(path);
+        }
+        ~Folder() { fs::remove_all(path); }
+    };
+    static const Folder temporary;
+    const fs::path& folder = temporary.path;
     const uint32_t rate = 22050, samples = static_cast<uint32_t>(seconds * rate), bytes = samples * 2;
     std::ofstream out(folder / "sounds" / name, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
