@@ -155,6 +155,13 @@ void App::PumpEvents() {
                 break;
             }
             case SDL_KEYDOWN: {
+                if (e.key.keysym.sym == SDLK_F12) {
+                    // A screenshot of the frame, for bug reports and the store's pictures.
+                    auto file = paths::DataFolder() / "capture.png";
+                    if (renderer_->Capture(file.string()))
+                        log::Info("captured the frame to {}", file.string());
+                    break;
+                }
                 Key key;
                 if (KeyOf(e.key.keysym.sym, key)) input_->QueueKey(key);
                 break;

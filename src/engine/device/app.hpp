@@ -40,6 +40,7 @@ class App {
     bool Tick();
     /// One frame of exactly this duration (the platform's events are pumped first).
     void Step(double seconds);
+    /// F12 writes the current frame to capture.png in the data folder.
     /// Ticks until the window is closed or the game asks to quit; returns the exit code.
     int Run();
 
