@@ -17,6 +17,11 @@ void Drawable::SetSortingLayer(std::string_view name) {
     sortingLayer = SortingLayerIndex(name);
 }
 
+void Drawable::MarkChanged() {
+    ++changes_;
+    if (registered_) DrawableIndex::Get().MarkDirty();
+}
+
 void Drawable::OnEnable() {
     DrawableIndex::Get().Add(*this);
 }

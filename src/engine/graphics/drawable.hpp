@@ -36,7 +36,7 @@ class Drawable : public Component {
     [[nodiscard]] virtual Rect WorldBounds() const = 0;
     virtual void Draw(DrawContext& context) = 0;
     /// Says that the bounds changed for a reason other than a transform (size, sprite, points).
-    void MarkChanged() { ++changes_; }
+    void MarkChanged();
 
     [[nodiscard]] uint64_t SceneOrder() const { return sceneOrder_; }
 

@@ -67,7 +67,7 @@ void DrawableIndex::Add(Drawable& drawable) {
     dirty_ = true;
 }
 
-void DrawableIndex::Remove(Drawable& drawable) {
+void DrawableIndex::Remove(Drawable& drawable, bool notify) {
     if (!drawable.registered_) return;
     drawable.registered_ = false;
     auto it = slots_.find(&drawable);
@@ -82,7 +82,8 @@ void DrawableIndex::Remove(Drawable& drawable) {
         drawable.visible_ = false;
         Handle<Drawable> self(drawable);
         std::erase(wasVisible_, self);
-        if (!drawable.GetObject().Destroying()) Raise({self}, [](Component& c) { c.OnBecameInvisible(); });
+        if (notify && !drawable.GetObject().Destroying())
+            Raise({self}, [](Component& c) { c.OnBecameInvisible(); });
     }
 }
 

@@ -18,7 +18,10 @@ class DrawableIndex {
     static DrawableIndex& Get();
 
     void Add(Drawable& drawable);
-    void Remove(Drawable& drawable);
+    /// Takes a drawable out; a visible one is told it became invisible when notify is set.
+    void Remove(Drawable& drawable, bool notify = true);
+    /// A drawable's bounds changed without a transform moving.
+    void MarkDirty() { dirty_ = true; }
 
     /// Works out the visible set for these view rectangles and raises the visibility events.
     /// Returns the visible drawables (unsorted).
