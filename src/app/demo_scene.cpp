@@ -77,10 +77,18 @@ void BuildDemoScene(Engine& engine) {
     camera.orthographicSize = 17.5f;
     camera.background = Color::Hex(0xb9c2ee);
 
-    // The sky moves with the camera.
-    Object& sky = engine.CreateObject("Sky", &cameraObject);
-    auto& skySprite = sky.Add<SpriteRenderer>("sprites/demo/sky.svg", Vec2{35.0f * 9 / 16, 35.0f});
-    skySprite.SetSortingLayer("Background");
+    // The sky moves with the camera; the skylines drift behind it at their own depth.
+    const std::pair<const char*, float> backdrops[] = {
+        {"sprites/demo/sky.svg", 0}, {"sprites/demo/city_far.svg", 1}, {"sprites/demo/city_near.svg", 2}};
+    for (auto [path, order] : backdrops) {
+        Object& layer = engine.CreateObject(path, &cameraObject);
+        auto& s = layer.Add<SpriteRenderer>(path, Vec2{35.0f * 9 / 16, 35.0f});
+        s.SetSortingLayer("Background");
+        s.orderInLayer = static_cast<int>(order);
+    }
+    Object& haze = engine.CreateObject("Haze", &cameraObject);
+    haze.Add<SpriteRenderer>("sprites/demo/haze.svg", Vec2{35.0f * 9 / 16, 35.0f})
+        .SetSortingLayer("Foreground");
 
     // Ground: a tilemap with a pit of spikes.
     Object& ground = engine.CreateObject("Ground");

@@ -20,6 +20,7 @@
 namespace engine {
 namespace {
 constexpr int kPageSize = 2048;
+constexpr int kOwnPageArea = 256 * 256;  // sprites this big get a texture of their own
 constexpr float kPortraitAspect = 9.0f / 16.0f;
 
 double Ms(std::chrono::steady_clock::time_point since) {
@@ -44,6 +45,7 @@ struct Renderer::Impl {
     bool accelerated = false;
     int maxTexture = kPageSize;
     std::vector<SDL_Texture*> pages;  // index 0 is plain white
+    std::vector<bool> opaque;         // pages with no see-through pixel: drawn without blending
     struct Atlas {
         uint32_t page;
         ShelfPacker packer;
@@ -65,49 +67,65 @@ struct Renderer::Impl {
         if (surface) SDL_FreeSurface(surface);
     }
 
-    uint32_t AddPage(int w, int h, bool streaming) {
-        SDL_Texture* t =
-            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32,
-                              streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    uint32_t AddPage(int w, int h, bool streaming, uint32_t format = SDL_PIXELFORMAT_RGBA32) {
+        SDL_Texture* t = SDL_CreateTexture(
+            sdl, format, streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
         if (!t) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         pages.push_back(t);
+        opaque.push_back(false);
         return static_cast<uint32_t>(pages.size() - 1);
     }
 
-    /// Puts a surface into an atlas page (a page of its own when it is too big).
+    /// Puts a surface into an atlas page (a page of its own when it is big). Pages are in the
+    /// format of the drawing surface, so that software drawing blends without converting.
     TextureRef Place(SDL_Surface* source) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
-        if (!rgba) return TextureRef{0, {}, 0, 0};
-        int w = rgba->w, h = rgba->h;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb) return TextureRef{0, {}, 0, 0};
+        int w = argb->w, h = argb->h;
         int page = std::min(kPageSize, maxTexture);
         TextureRef ref{0, {}, w, h};
         int x = 0, y = 0;
         bool placed = false;
+        bool big = w * h >= kOwnPageArea;
         for (Atlas& a : atlases) {
+            if (big) break;
             if (a.packer.Place(w, h, x, y)) {
                 ref.page = a.page;
                 placed = true;
                 break;
             }
         }
-        if (!placed && w + 2 <= page && h + 2 <= page) {
-            atlases.push_back({AddPage(page, page, false), ShelfPacker(page, page)});
+        if (!placed && !big && w + 2 <= page && h + 2 <= page) {
+            atlases.push_back(
+                {AddPage(page, page, false, SDL_PIXELFORMAT_ARGB8888), ShelfPacker(page, page)});
             placed = atlases.back().packer.Place(w, h, x, y);
             ref.page = atlases.back().page;
         }
         if (placed) {
             SDL_Rect r{x, y, w, h};
-            SDL_UpdateTexture(pages[ref.page], &r, rgba->pixels, rgba->pitch);
+            SDL_UpdateTexture(pages[ref.page], &r, argb->pixels, argb->pitch);
             ref.uv = {static_cast<float>(x) / page, static_cast<float>(y) / page,
                       static_cast<float>(w) / page, static_cast<float>(h) / page};
         } else {
-            ref.page = AddPage(w, h, false);
-            SDL_UpdateTexture(pages[ref.page], nullptr, rgba->pixels, rgba->pitch);
+            ref.page = AddPage(w, h, false, SDL_PIXELFORMAT_ARGB8888);
+            SDL_UpdateTexture(pages[ref.page], nullptr, argb->pixels, argb->pitch);
             ref.uv = {0, 0, 1, 1};
+            opaque[ref.page] = Opaque(argb);
         }
-        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(argb);
         return ref;
+    }
+
+    static bool Opaque(SDL_Surface* argb) {
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                                y * argb->pitch);
+            for (int x = 0; x < argb->w; ++x) {
+                if ((row[x] >> 24) != 0xff) return false;
+            }
+        }
+        return true;
     }
 
     void Setup() {
@@ -145,6 +163,14 @@ struct Renderer::Impl {
                 SDL_RenderSetClipRect(sdl, nullptr);
             }
             SDL_Texture* tex = b.page < pages.size() ? pages[b.page] : pages[0];
+            if (b.page < pages.size() && opaque[b.page]) {
+                // Blending costs most in software: skip it unless a vertex fades the picture.
+                bool fades = false;
+                for (size_t i = b.firstIndex; i < b.firstIndex + b.indexCount && !fades; ++i) {
+                    fades = vertices[static_cast<size_t>(indices[i])].color.a != 255;
+                }
+                SDL_SetTextureBlendMode(tex, fades ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            }
             SDL_RenderGeometry(sdl, tex, vertices.data(), static_cast<int>(vertices.size()),
                                indices + b.firstIndex, static_cast<int>(b.indexCount));
             ++drawCalls;

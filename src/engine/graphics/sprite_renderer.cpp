@@ -24,8 +24,8 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     if (sprite.empty()) return;
     WorldPose pose = WorldPose::Of(GetTransform());
     float ppu = ctx.camera.PixelsPerUnit();
-    int pw = SpritePixels(size.x * std::fabs(pose.scale.x) * ppu);
-    int ph = SpritePixels(size.y * std::fabs(pose.scale.y) * ppu);
+    int pw = SpritePixels(size.x * RasterScale(pose.scale.x) * ppu);
+    int ph = SpritePixels(size.y * RasterScale(pose.scale.y) * ppu);
     if (loaded_ != sprite || pw != loadedW_ || ph != loadedH_) {
         texture_ = LoadSprite(ctx.textures, sprite, pw, ph);
         loaded_ = sprite;

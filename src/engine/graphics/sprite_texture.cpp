@@ -6,8 +6,12 @@
 namespace engine {
 
 int SpritePixels(float pixels) {
-    int p = static_cast<int>(std::ceil(std::max(1.0f, pixels) / 4.0f)) * 4;
-    return std::clamp(p, 4, 2048);
+    return std::clamp(static_cast<int>(pixels), 1, 2048);
+}
+
+float RasterScale(float scale) {
+    scale = std::fabs(scale);
+    return scale <= 1.0f ? 1.0f : std::ceil(scale * 2.0f) / 2.0f;
 }
 
 TextureRef LoadSprite(TextureStore& store, const std::string& asset, int pixelWidth, int pixelHeight) {

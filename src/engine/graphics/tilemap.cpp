@@ -99,7 +99,7 @@ void Tilemap::Draw(DrawContext& ctx) {
     if (count_ == 0) return;
     WorldPose pose = WorldPose::Of(GetTransform());
     float ppu = ctx.camera.PixelsPerUnit();
-    int px = SpritePixels(cellSize * std::fabs(pose.scale.x) * ppu);
+    int px = SpritePixels(cellSize * RasterScale(pose.scale.x) * ppu);
     // The view in the map's cells (the inverse of the pose, through the view's corners).
     Rect view = ctx.camera.ViewRect();
     const Transform& t = GetTransform();

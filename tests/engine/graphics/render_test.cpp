@@ -73,7 +73,7 @@ TEST_F(Render, AMissingSpriteIsLoggedByNameAndDrawsNothing) {
     EXPECT_EQ(renderer.Stats().triangles, 0u);
 }
 
-// 700 cells over four full-screen layers, with no GPU: the budget is a few batches and ms.
+// 700 cells over four full-screen layers, with no GPU: the budget is a few batches and a few ms.
 TEST_F(Render, AFullScreenOfCellsDrawsInFewBatches) {
     Object& mapObject = Place({-10, -17.5f});
     auto& map = mapObject.Add<Tilemap>();
@@ -86,11 +86,12 @@ TEST_F(Render, AFullScreenOfCellsDrawsInFewBatches) {
         Place({-9.5f + (i % 20), -17 + (i / 20) * 5.0f})
             .Add<SpriteRenderer>("sprites/demo/gear_cyan.svg", Vec2{1, 1});
     }
-    const char* layers[] = {"Background", "Default", "Effects", "Foreground"};
+    // The backgrounds: an opaque sky, two see-through skylines and a haze in front.
+    const char* layers[] = {"sky", "city_far", "city_near", "haze"};
     for (const char* layer : layers) {
-        auto& s = Place({0, 0}).Add<SpriteRenderer>("sprites/demo/sky.svg", Vec2{19.7f, 35});
-        s.SetSortingLayer(layer);
-        s.color = Color{1, 1, 1, 0.25f};
+        auto& s =
+            Place({0, 0}).Add<SpriteRenderer>(std::string("sprites/demo/") + layer + ".svg", Vec2{19.7f, 35});
+        s.SetSortingLayer(std::string_view(layer) == "haze" ? "Foreground" : "Background");
     }
     Frame(3);
     const int frames = 30;
