@@ -149,7 +149,8 @@ void BuildDemoScene(Engine& engine) {
     ps.bursts = {{0.0f, 18}};
     ps.lifetime = {0.5f, 1.0f};
     ps.speed = {1.5f, 3.5f};
-    ps.size = {0.25f, 0.45f};
+    ps.size = {0.4f, 0.7f};
+    ps.sizeOverLife = 0.3f;
     ps.colorA = Color::Hex(0xf6bf31);
     ps.colorB = Color::Hex(0xfff4d6);
     ps.gravity = {0, -4};

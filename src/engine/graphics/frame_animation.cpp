@@ -21,6 +21,8 @@ void FrameAnimation::OnEnable() {
 void FrameAnimation::OnFrame() {
     const Time& t = Engine::Current().GetTime();
     elapsed_ += unscaledTime ? t.unscaledDeltaTime : t.deltaTime;
+    float cycle = fps > 0 ? static_cast<float>(frames.size()) / fps : 0.0f;
+    if (loop && cycle > 0 && elapsed_ >= cycle) elapsed_ = std::fmod(elapsed_, cycle);
     Apply();
 }
 

@@ -68,6 +68,8 @@ TEST_F(GraphicsTest, ParticleSystemStopsAndClears) {
     ps.lifetime = {1, 1};
     Frame(10);
     ASSERT_GT(ps.ParticleCount(), 5u);
+    EXPECT_TRUE(ps.IsVisible());
+    EXPECT_EQ(renderer.Stats().triangles, 2 * ps.ParticleCount());
     ps.Stop();
     size_t before = ps.ParticleCount();
     Frame();
