@@ -75,11 +75,11 @@ TEST_F(Render, AMissingSpriteIsLoggedByNameAndDrawsNothing) {
 
 // 700 cells over four full-screen layers, with no GPU: the budget is a few batches and a few ms.
 TEST_F(Render, AFullScreenOfCellsDrawsInFewBatches) {
-    Object& mapObject = Place({-10, -17.5f});
-    auto& map = mapObject.Add<Tilemap>();
+    // Blocks as objects of their own, as the game makes them, and gears between them.
     for (int x = 0; x < 20; ++x) {
         for (int y = 0; y < 35; ++y) {
-            if ((x + y) % 5 != 0) map.SetCell({x, y}, {"sprites/demo/stone.svg"});
+            if ((x + y) % 5 != 0)
+                Place({-9.5f + x, -17.0f + y}).Add<SpriteRenderer>("sprites/demo/stone.svg", Vec2{1, 1});
         }
     }
     for (int i = 0; i < 140; ++i) {
@@ -101,12 +101,43 @@ TEST_F(Render, AFullScreenOfCellsDrawsInFewBatches) {
         build += renderer.Stats().buildMs;
         render += renderer.Stats().renderMs;
     }
-    EXPECT_EQ(map.DrawnCells(), 560u);
+    EXPECT_EQ(renderer.Stats().drawn, 704u);
     EXPECT_LE(renderer.Stats().drawCalls, 20);
     RecordProperty("build_ms", std::to_string(build / frames));
     RecordProperty("render_ms", std::to_string(render / frames));
-    std::printf("700 cells and 4 layers at 540x960: %d draw calls, build %.2f ms, render %.2f ms\n",
+    std::printf("700 sprites and 4 layers at 540x960: %d draw calls, build %.2f ms, render %.2f ms\n",
                 renderer.Stats().drawCalls, build / frames, render / frames);
+}
+
+TEST_F(Render, TiledAndSlicedSpritesCoverTheirAreaFromThePivot) {
+    Object& o = Place({10, 10});
+    auto& s = o.Add<SpriteRenderer>("sprites/demo/stone.svg", Vec2{1, 1});
+    s.pivot = {0.5f, 0};
+    s.area = {2.5f, 2};
+    struct Case {
+        DrawMode mode;
+        size_t quads;
+    } cases[] = {{DrawMode::Simple, 1}, {DrawMode::Tiled, 6}, {DrawMode::Sliced, 9}};
+    for (const Case& c : cases) {
+        s.drawMode = c.mode;
+        s.MarkChanged();
+        camera->GetTransform().SetPosition({10, 10});
+        Frame();
+        EXPECT_EQ(renderer.Stats().triangles, 2 * c.quads);
+        Rect b = s.WorldBounds();
+        Vec2 size = c.mode == DrawMode::Simple ? Vec2{1, 1} : Vec2{2.5f, 2};
+        EXPECT_EQ(b, (Rect{10 - size.x / 2, 10, size.x, size.y}));
+    }
+    // A turned and scaled parent turns and scales the bounds.
+    Object& parent = Place({0, 0});
+    o.SetParent(&parent, false);
+    o.GetTransform().SetLocalPosition({0, 0});
+    parent.GetTransform().SetLocalAngle(90);
+    parent.GetTransform().SetLocalScale({2, 2});
+    Rect b = s.WorldBounds();
+    EXPECT_NEAR(b.x, -4, 1e-4);  // up (the pivot side) now points left
+    EXPECT_NEAR(b.w, 4, 1e-4);
+    EXPECT_NEAR(b.h, 5, 1e-4);
 }
 
 TEST_F(Render, TilemapConvertsCellsAndDrawsOnlyTheVisibleChunks) {
