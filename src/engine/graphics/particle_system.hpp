@@ -48,6 +48,8 @@ class ParticleSystem : public Drawable {
     /// Removes the live particles.
     void Clear();
     void Emit(int count);
+    /// Every new particle starts in this colour.
+    void SetStartColor(Color color) { colorA = colorB = color; }
     [[nodiscard]] bool IsPlaying() const { return playing_; }
     [[nodiscard]] bool IsAlive() const { return playing_ || !particles_.empty(); }
     [[nodiscard]] size_t ParticleCount() const { return particles_.size(); }
