@@ -40,6 +40,7 @@ class Drawable : public Component {
 
     [[nodiscard]] uint64_t SceneOrder() const { return sceneOrder_; }
 
+    /// Register and unregister with the scene index: an override calls these.
     void OnEnable() override;
     void OnDisable() override;
 

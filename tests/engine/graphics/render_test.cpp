@@ -74,7 +74,12 @@ TEST_F(Render, AMissingSpriteIsLoggedByNameAndDrawsNothing) {
 }
 
 // 700 cells over four full-screen layers, with no GPU: the budget is a few batches and a few ms.
-TEST_F(Render, AFullScreenOfCellsDrawsInFewBatches) {
+class Budget : public GraphicsTest, public ::testing::WithParamInterface<int> {
+  protected:
+    Budget() : GraphicsTest(540 * GetParam(), 960 * GetParam()) {}
+};
+
+TEST_P(Budget, AFullScreenOfCellsDrawsInFewBatches) {
     // Blocks as objects of their own, as the game makes them, and gears between them.
     for (int x = 0; x < 20; ++x) {
         for (int y = 0; y < 35; ++y) {
@@ -105,9 +110,12 @@ TEST_F(Render, AFullScreenOfCellsDrawsInFewBatches) {
     EXPECT_LE(renderer.Stats().drawCalls, 20);
     RecordProperty("build_ms", std::to_string(build / frames));
     RecordProperty("render_ms", std::to_string(render / frames));
-    std::printf("700 sprites and 4 layers at 540x960: %d draw calls, build %.2f ms, render %.2f ms\n",
-                renderer.Stats().drawCalls, build / frames, render / frames);
+    std::printf("700 sprites and 4 layers at %dx%d: %d draw calls, build %.2f ms, render %.2f ms\n",
+                540 * GetParam(), 960 * GetParam(), renderer.Stats().drawCalls, build / frames,
+                render / frames);
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenDensity, Budget, ::testing::Values(1, 2));
 
 TEST_F(Render, TiledAndSlicedSpritesCoverTheirAreaFromThePivot) {
     Object& o = Place({10, 10});

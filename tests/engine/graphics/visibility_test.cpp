@@ -57,6 +57,12 @@ TEST_P(Visibility, DisablingAVisibleDrawableMakesItInvisibleOnce) {
     probe.SetEnabled(true);
     Frame();
     EXPECT_EQ(counter.appeared, 2);
+    o.SetActive(false);  // a whole object going away counts the same
+    Frame();
+    EXPECT_EQ(counter.vanished, 2);
+    o.SetActive(true);
+    Frame();
+    EXPECT_EQ(counter.appeared, 3);
     // Destroying it is quiet and leaves nothing dangling.
     engine.Destroy(o);
     Frame(2);
