@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
     } else {
         server = std::make_unique<httplib::Server>();
     }
+    server->set_tcp_nodelay(true);
+    server->new_task_queue = [] { return new httplib::ThreadPool(64); };
+    server->set_keep_alive_timeout(2);
     server->set_payload_max_length(services::World::kMaxBody + 64 * 1024);
     server->Post(R"(/api/([a-z._]{1,32}))", [&](const httplib::Request& req, httplib::Response& res) {
         std::string ticket;

@@ -19,6 +19,7 @@ class HttpTransport : public Transport {
         client_.set_read_timeout(15);
         client_.set_write_timeout(15);
         client_.set_keep_alive(true);
+        client_.set_tcp_nodelay(true);
         if (!ca_file.empty()) client_.set_ca_cert_path(ca_file.c_str());
         client_.enable_server_certificate_verification(true);
     }

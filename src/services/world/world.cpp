@@ -120,7 +120,9 @@ std::unique_ptr<World> World::Open(WorldOptions options, Error* error) {
         }
         impl->pepper = d.One("SELECT value FROM meta WHERE key='pepper'").value_or("");
     } catch (const db::SqlError& e) {
-        *error = StorageError(options.path.empty() ? impl->options.path : options.path, e.what());
+        bool damaged = e.code == SQLITE_NOTADB || e.code == SQLITE_CORRUPT;
+        *error = StorageError(options.path.empty() ? impl->options.path : options.path,
+                              damaged ? std::string("it is corrupt: ") + e.what() : std::string(e.what()));
         return nullptr;
     } catch (const ApiError& e) {
         *error = e.error;
