@@ -106,6 +106,7 @@ void WorldClient::Submit(Reply<T> reply, std::function<T()> work) {
 
 std::string WorldClient::Call(const std::string& method, const std::string& body) {
     auto answer = transport_->Call(method, body, ticket_);
+    reachable_ = answer.error.code != ErrorCode::kUnavailable;
     if (answer.error.code != ErrorCode::kNone) throw answer.error;
     return answer.body;
 }

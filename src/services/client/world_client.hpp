@@ -22,6 +22,8 @@ class WorldClient : public Backend, public DocumentStore {
     ~WorldClient() override;
 
     void SetFaults(const ServiceFaults& faults);
+    // False after a call found no server, true again after one reached it.
+    bool Reachable() const { return reachable_; }
 
     // Backend
     void LoginWithDeviceId(const std::string& device_id, bool create, Reply<LoginResult> reply) override;
@@ -88,6 +90,7 @@ class WorldClient : public Backend, public DocumentStore {
     MainThreadQueue::Clock::time_point renew_at_{};
     std::atomic<bool> logged_in_{false};
     std::atomic<bool> logout_requested_{false};
+    std::atomic<bool> reachable_{true};
     std::thread worker_;
 };
 
