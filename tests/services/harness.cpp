@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
@@ -50,9 +51,12 @@ std::string ReadLine(int fd) {
 }
 }  // namespace
 
-ServerProcess::ServerProcess(const std::string& db, const std::string& seed) {
+ServerProcess::ServerProcess(const std::string& db, const std::string& seed, std::vector<std::string> extra) {
     int fd = -1;
-    pid_ = Spawn({"--listen", "127.0.0.1:0", "--db", db, "--seed", seed}, &fd);
+    std::vector<std::string> args = {"--listen", "127.0.0.1:0", "--db", db, "--seed", seed};
+    https_ = std::find(extra.begin(), extra.end(), "--cert") != extra.end();
+    args.insert(args.end(), extra.begin(), extra.end());
+    pid_ = Spawn(args, &fd);
     std::string line = ReadLine(fd);
     close(fd);
     auto colon = line.rfind(':');

@@ -29,14 +29,18 @@ class TempDir {
 class ServerProcess {
   public:
     // Starts bopvex-server on a free loopback port and waits until it listens.
-    explicit ServerProcess(const std::string& db, const std::string& seed = BOPVEX_WORLD_SEED_DIR);
+    explicit ServerProcess(const std::string& db, const std::string& seed = BOPVEX_WORLD_SEED_DIR,
+                           std::vector<std::string> extra = {});
     ~ServerProcess();
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Url() const {
+        return (https_ ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(port_);
+    }
     int Stop(int signal);  // sends the signal and returns the exit status (or 128 + signal)
 
   private:
     pid_t pid_ = -1;
     int port_ = 0;
+    bool https_ = false;
 };
 
 // Runs bopvex-server with these arguments to the end; returns its exit code and output.

@@ -73,6 +73,29 @@ TEST(Server, TheOperatorSetsTitleDataAndTheStoryLists) {
     EXPECT_NE(lists.value->value_or("").find("online_mapX (by Y)"), std::string::npos);
 }
 
+TEST(Server, ServesHttpsToAClientThatTrustsItsCertificate) {
+    TempDir dir;
+    std::string cert = dir.File("cert.pem"), key = dir.File("key.pem");
+    std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
+        "subjectAltName=IP:127.0.0.1 -keyout '" +
+        key + "' -out '" + cert + "' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no openssl tool to make a certificate";
+    ServerProcess server(dir.File("w.sqlite"), BOPVEX_WORLD_SEED_DIR, {"--cert", cert, "--key", key});
+    MainThreadQueue queue;
+    for (bool trusted : {true, false}) {
+        Error error;
+        auto transport = MakeHttpTransport(server.Url(), trusted ? cert : std::string(), &error);
+        ASSERT_TRUE(transport) << error.message;
+        WorldClient c(std::move(transport), queue);
+        auto title = Await<TextMap>(queue, [&](auto r) { c.GetTitleData({"minVersion"}, r); });
+        EXPECT_EQ(title.ok(), trusted) << (title.error ? title.error->message : "");
+        if (!trusted) {
+            EXPECT_EQ(title.code(), ErrorCode::kUnavailable);
+        }
+    }
+}
+
 TEST(Server, RefusesAnUnusableDatabaseOrCertificate) {
     TempDir dir;
     {
