@@ -182,6 +182,42 @@ TEST(WorldSafety, ADamagedOrNewerDatabaseIsReportedAndLeftAlone) {
     EXPECT_EQ(login.code(), ErrorCode::kStorage);
 }
 
+TEST(WorldSafety, ARequestCannotNameAnotherPlayerOrSmuggleInput) {
+    TempDir dir;
+    auto w = OpenWorld(dir.File("w.sqlite"));
+    auto ann = json::parse(Call(*w, "login.device", {{"device_id", "ann"}}).body);
+    auto bob = json::parse(Call(*w, "login.device", {{"device_id", "bob"}}).body);
+    std::string ann_ticket = ann["ticket"], bob_id = bob["player_id"];
+    Call(*w, "userdata.update", {{"values", {{"k", "bob's"}}}}, bob["ticket"]);
+    // Extra fields naming Bob are ignored: Ann's writes land on Ann.
+    Call(*w, "userdata.update", {{"player_id", bob_id}, {"values", {{"k", "ann's"}}}}, ann_ticket);
+    Call(*w, "stats.update", {{"player_id", bob_id}, {"values", {{"money", 999}}}}, ann_ticket);
+    EXPECT_EQ(json::parse(Call(*w, "userdata.get", {{"player_id", bob_id}}).body), (json{{"k", "bob's"}}));
+    EXPECT_EQ(json::parse(Call(*w, "stats.get", json::object(), bob["ticket"]).body), json::object());
+
+    struct Case {
+        const char* method;
+        std::string body;
+    } cases[] = {
+        {"no.such.method", "{}"},
+        {"stats.update", "{\"values\":"},
+        {"stats.update", R"({"values":{"money":"lots"}})"},
+        {"stats.update", R"({"values":[1]})"},
+        {"userdata.update", R"({"values":{"k":7}})"},
+        {"board.page", R"({"statistic":"money","start":-1,"count":5})"},
+        {"board.page", R"({"statistic":"money","start":0,"count":100000})"},
+        {"doc.commit", R"({"writes":[{"op":"drop","collection":"Scores","id":"x","body":"{}"}]})"},
+        {"doc.commit", R"({"writes":[{"op":"set","collection":"Scores","id":"x","body":"{}"},)"
+                       R"({"op":"set","collection":"Scores","id":"y","body":"[]"}]})"},
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(w->Handle(k.method, k.body, ann_ticket).error.code, ErrorCode::kInvalidInput)
+            << k.method << k.body;
+    }
+    EXPECT_FALSE(json::parse(Call(*w, "doc.get", {{"collection", "Scores"}, {"id", "x"}}).body)["exists"])
+        << "a commit with one bad write applies none";
+}
+
 TEST(WorldSafety, ThePlainHttpClientTalksOnlyToLoopback) {
     struct Case {
         const char* url;

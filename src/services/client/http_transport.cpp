@@ -35,6 +35,7 @@ class HttpTransport : public Transport {
                 ""};
         }
         if (result->status == 200) return {{}, result->body};
+        if (result->status == 413) return {{ErrorCode::kInvalidInput, "the request is too large"}, ""};
         auto answer = nlohmann::json::parse(result->body, nullptr, false);
         if (answer.is_object() && answer.contains("code")) {
             return {{static_cast<ErrorCode>(answer.value("code", 2000)), answer.value("message", "")}, ""};

@@ -94,9 +94,4 @@ bool SealedFileCredentials::Save() const {
     return WritePrivate(folder_ + "/credentials.sealed", sealed);
 }
 
-std::unique_ptr<Credentials> OpenCredentials(const std::string& folder) {
-    // No keyring client yet: the sealed file serves on every machine.
-    return std::make_unique<SealedFileCredentials>(folder);
-}
-
 }  // namespace services
