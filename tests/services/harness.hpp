@@ -1,5 +1,5 @@
 #pragma once
-// Test harness: a temporary folder, a real server process, a world reached either way, and a helper that
+// Test harness: a temporary folder, a real server process, a world reached either way, and Await, which
 // pumps the main-thread queue until one answer has arrived.
 #include <gtest/gtest.h>
 #include <signal.h>
