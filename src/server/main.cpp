@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "games_verifier.hpp"
 #include "services/world/world.hpp"
 
 namespace {
@@ -22,6 +23,9 @@ Serves the Bopvex world (accounts, player data, leaderboards, title data and the
   --db PATH              the world database (default world.sqlite; created and seeded when missing)
   --seed DIR             the starter world for a new database (default the game's assets/world)
   --cert FILE --key FILE serve HTTPS with this certificate and private key (PEM)
+  --games-verifier PROG  checks games-service proofs: PROG reads a proof on stdin and, when the games
+                         service vouches for it, prints the user id and exits 0. Without it,
+                         games-service logins are refused
   --help                 this text
 
 Operator commands (apply to --db, then exit):
@@ -48,7 +52,8 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string listen = "127.0.0.1:8420", db = "world.sqlite", seed = BOPVEX_WORLD_SEED_DIR, cert, key;
+    std::string listen = "127.0.0.1:8420", db = "world.sqlite", seed = BOPVEX_WORLD_SEED_DIR, cert, key,
+                verifier;
     std::vector<std::pair<std::string, std::string>> titles;
     std::string challenges;
     for (int i = 1; i < argc; ++i) {
@@ -73,6 +78,8 @@ int main(int argc, char** argv) {
             cert = value();
         } else if (a == "--key") {
             key = value();
+        } else if (a == "--games-verifier") {
+            verifier = value();
         } else if (a == "--set-title") {
             auto kv = value();
             auto eq = kv.find('=');
@@ -90,6 +97,7 @@ int main(int argc, char** argv) {
     services::WorldOptions options;
     options.path = db;
     options.seed_dir = seed;
+    if (!verifier.empty()) options.verify_games_proof = ProgramVerifier(verifier);
     std::unique_ptr<services::World> world = services::World::Open(options, &error);
     if (!world) return Fail(error.message);
 

@@ -18,8 +18,8 @@ std::unique_ptr<WorldClient> ClientOf(const ServerProcess& server, MainThreadQue
 TEST(Server, HelpNamesEveryOption) {
     std::string out;
     EXPECT_EQ(RunServer({"--help"}, &out), 0);
-    for (const char* option :
-         {"--listen", "--db", "--cert", "--key", "--set-title", "--set-challenges", "SIGTERM"}) {
+    for (const char* option : {"--listen", "--db", "--cert", "--key", "--set-title", "--set-challenges",
+                               "--games-verifier", "SIGTERM"}) {
         EXPECT_NE(out.find(option), std::string::npos) << option;
     }
     out.clear();
@@ -94,6 +94,24 @@ TEST(Server, ServesHttpsToAClientThatTrustsItsCertificate) {
             EXPECT_EQ(title.code(), ErrorCode::kUnavailable);
         }
     }
+}
+
+TEST(Server, GamesServiceLoginsGoThroughTheOperatorsVerifier) {
+    TempDir dir;
+    std::string verifier = dir.File("verify.sh");
+    std::ofstream(verifier) << "#!/bin/sh\nread proof\n[ \"$proof\" = \"code-for-g7\" ] && echo g7\n";
+    std::filesystem::permissions(verifier, std::filesystem::perms::owner_all);
+    ServerProcess server(dir.File("w.sqlite"), BOPVEX_WORLD_SEED_DIR, {"--games-verifier", verifier});
+    MainThreadQueue queue;
+    auto c = ClientOf(server, queue);
+    auto login = [&](const std::string& proof) {
+        return Await<LoginResult>(queue, [&](auto r) { c->LoginWithGamesService(proof, true, r); });
+    };
+    EXPECT_EQ(login("g7").code(), ErrorCode::kNotAuthorized);
+    auto first = login("code-for-g7");
+    ASSERT_TRUE(first.ok());
+    EXPECT_TRUE(first.value->newly_created);
+    EXPECT_EQ(login("code-for-g7").value->player_id, first.value->player_id);
 }
 
 TEST(Server, RefusesAnUnusableDatabaseOrCertificate) {

@@ -4,11 +4,14 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "harness.hpp"
 #include "services/client/connect.hpp"
 #include "services/client/transport.hpp"
+#include "services/common/random_id.hpp"
 #include "services/world/world.hpp"
 
 namespace services::testing {
@@ -143,6 +146,36 @@ TEST(WorldSafety, AGamesServiceLoginNeedsAProofTheVerifierAccepts) {
     EXPECT_EQ(code("one-time-code-for-g123", false), ErrorCode::kAccountNotFound);
     EXPECT_EQ(code("one-time-code-for-g123", true), ErrorCode::kNone);
     EXPECT_EQ(code("one-time-code-for-g123", false), ErrorCode::kNone);
+
+    // Linking: a device account takes on a second games-service user, who then logs into it.
+    auto device = json::parse(Call(*w, "login.device", {{"device_id", "d"}}).body);
+    EXPECT_EQ(Call(*w, "link.games", {{"proof", "g9"}}, device["ticket"]).error.code,
+              ErrorCode::kNotAuthorized);
+    auto verify9 = [](const std::string& p) -> std::optional<std::string> {
+        return p == "code-g9" ? std::optional<std::string>("g9") : std::nullopt;
+    };
+    w.reset();
+    w = OpenWorld(dir.File("w.sqlite"), nullptr, verify9);
+    EXPECT_EQ(Call(*w, "link.games", {{"proof", "code-g9"}}, device["ticket"]).error.code, ErrorCode::kNone);
+    auto linked = json::parse(Call(*w, "login.games", {{"proof", "code-g9"}}).body);
+    EXPECT_EQ(linked["player_id"], device["player_id"]);
+}
+
+TEST(WorldSafety, TheGameFillsANewWorldInItsDataFolderAndMakesRandomIds) {
+    TempDir dir;
+    MainThreadQueue queue;
+    Error error;
+    auto client = Connect({"", dir.File("data"), BOPVEX_WORLD_SEED_DIR, "", {}}, queue, &error);
+    EXPECT_EQ(error.code, ErrorCode::kNone) << error.message;
+    EXPECT_TRUE(std::filesystem::exists(dir.File("data/world.sqlite")));
+    auto title = Await<TextMap>(queue, [&](auto r) { client->GetTitleData({"Greetings"}, r); });
+    EXPECT_EQ(title.value->count("Greetings"), 1u);
+
+    std::set<std::string> ids;
+    for (int i = 0; i < 100; ++i) ids.insert(NewRandomId());
+    EXPECT_EQ(ids.size(), 100u);
+    EXPECT_TRUE(std::regex_match(
+        *ids.begin(), std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
 }
 
 TEST(WorldSafety, ADamagedOrNewerDatabaseIsReportedAndLeftAlone) {

@@ -193,10 +193,13 @@ void World::Impl::AddAccountRoutes(std::map<std::string, Route>& routes) {
     routes["login.custom"] = {[](Impl& w, const json& r, const std::string&) {
         return LoginWithKey(w, "custom", Text(r, "custom_id", 1, kMaxId), Flag(r, "create", false));
     }};
+    // The proof is checked outside the lock: the check may ask the games service and take a while.
     routes["login.games"] = {[](Impl& w, const json& r, const std::string&) {
-        std::string user = VerifiedGamesUser(w, Text(r, "proof", 1, 4096));
-        return LoginWithKey(w, "games", user, Flag(r, "create", false));
-    }};
+                                 std::string user = VerifiedGamesUser(w, Text(r, "proof", 1, 4096));
+                                 std::lock_guard lock(w.mutex);
+                                 return LoginWithKey(w, "games", user, Flag(r, "create", false));
+                             },
+                             false};
     routes["login.email"] = {[](Impl& w, const json& r, const std::string&) { return LoginWithEmail(w, r); },
                              false};
     routes["register"] = {[](Impl& w, const json& r, const std::string&) { return Register(w, r); }, false};
@@ -205,10 +208,12 @@ void World::Impl::AddAccountRoutes(std::map<std::string, Route>& routes) {
         return json::object();
     }};
     routes["link.games"] = {[](Impl& w, const json& r, const std::string& ticket) {
-        std::string player = w.PlayerOf(ticket);
-        Link(w, player, "games", VerifiedGamesUser(w, Text(r, "proof", 1, 4096)), false);
-        return json::object();
-    }};
+                                std::string user = VerifiedGamesUser(w, Text(r, "proof", 1, 4096));
+                                std::lock_guard lock(w.mutex);
+                                Link(w, w.PlayerOf(ticket), "games", user, false);
+                                return json::object();
+                            },
+                            false};
     routes["session.renew"] = {[](Impl& w, const json&, const std::string& ticket) {
         std::string player = w.PlayerOf(ticket);
         db::WriteTransaction tx(*w.db);
