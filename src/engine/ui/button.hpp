@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class Button : public Component {
-public:
+  public:
     Event<> onClick;
     float pressScale = 0.95f;
     Color normalTint{1, 1, 1, 1};
@@ -25,7 +25,7 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void OnDisable() override;
 
-private:
+  private:
     void Refresh();
     bool interactable_ = true;
     bool pressed_ = false;

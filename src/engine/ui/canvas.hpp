@@ -17,7 +17,7 @@ struct CanvasFit {
 CanvasFit FitCanvas(Vec2 reference, Vec2 window);
 
 class Canvas : public Component {
-public:
+  public:
     Vec2 referenceSize{1080.0f, 1920.0f};
     int sortOrder = 0;
     /// Set by the layout pass.

@@ -51,8 +51,8 @@ void CanvasSystem::Layout(Engine& engine) {
     }
 }
 
-void CanvasSystem::LayoutNode(Object& object, const Rect& parent, Mapping map, const Rect& clip, const CanvasFit& fit,
-                              LayoutContext& context) {
+void CanvasSystem::LayoutNode(Object& object, const Rect& parent, Mapping map, const Rect& clip,
+                              const CanvasFit& fit, LayoutContext& context) {
     if (!object.ActiveSelf()) return;
     auto* rt = object.Get<RectTransform>();
     Rect rect = parent;
@@ -60,7 +60,8 @@ void CanvasSystem::LayoutNode(Object& object, const Rect& parent, Mapping map, c
     if (rt) {
         if (auto* fitter = object.Get<ContentSizeFitter>()) {
             const Rect spanRect = rt->Resolve(parent);
-            const Vec2 span{parent.w * (rt->anchorMax.x - rt->anchorMin.x), parent.h * (rt->anchorMax.y - rt->anchorMin.y)};
+            const Vec2 span{parent.w * (rt->anchorMax.x - rt->anchorMin.x),
+                            parent.h * (rt->anchorMax.y - rt->anchorMin.y)};
             // Lay out once at the current width so that the preferred height sees it.
             rt->SetLayoutResult(spanRect, rt->ScreenRect(), clip, rt->ScreenScale());
             const Vec2 wanted = PreferredSize(context, *rt, spanRect.w);

@@ -13,7 +13,7 @@
 namespace engine::ui {
 
 class CanvasSystem : public System {
-public:
+  public:
     void SetWindowSize(Vec2 pixels) { window_ = pixels; }
     [[nodiscard]] Vec2 WindowSize() const { return window_; }
     void SetTextEngine(TextEngine* text) { text_ = text; }
@@ -38,7 +38,7 @@ public:
     void OnLayout(Engine& engine) override { Layout(engine); }
     void OnDraw(Engine& engine) override { Draw(engine); }
 
-private:
+  private:
     struct Mapping {
         float a = 1;
         Vec2 b;

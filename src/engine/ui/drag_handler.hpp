@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 class DragHandler {
-public:
+  public:
     virtual ~DragHandler() = default;
     /// True: a press starts the drag at once (a slider); false: only after the finger moves.
     [[nodiscard]] virtual bool DragsAtOnce() const { return false; }

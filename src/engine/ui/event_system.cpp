@@ -44,7 +44,9 @@ void EventSystem::Focus(InputField* field) {
     if (field) field->SetFocused(true);
 }
 
-InputField* EventSystem::Focused() const { return static_cast<InputField*>(focused_.Get()); }
+InputField* EventSystem::Focused() const {
+    return static_cast<InputField*>(focused_.Get());
+}
 
 void EventSystem::OnInput(Engine& engine) {
     Input* input = engine.GetSystem<Input>();
@@ -81,7 +83,8 @@ void EventSystem::StartDrag(Pointer& pointer, const PointerEvent& event) {
 void EventSystem::Route(CanvasSystem& canvases, const RawPointer& raw) {
     Pointer& pointer = pointers_[raw.fingerId];
     Object* hit = canvases.Raycast(raw.position);
-    PointerEvent event{raw.fingerId, raw.position, pointer.pressPosition, raw.position - pointer.last, raw.wheel};
+    PointerEvent event{raw.fingerId, raw.position, pointer.pressPosition, raw.position - pointer.last,
+                       raw.wheel};
     switch (raw.kind) {
         case RawPointer::Kind::Down: {
             pointer = Pointer{};
@@ -122,12 +125,14 @@ void EventSystem::Route(CanvasSystem& canvases, const RawPointer& raw) {
             Object* pressed = pointer.pressed.Get();
             if (pointer.dragging) {
                 if (Component* target = pointer.dragTarget.Get()) {
-                    if (pressed == &target->GetObject()) Send(pressed, [&](Component& c) { c.OnPointerUp(event); });
+                    if (pressed == &target->GetObject())
+                        Send(pressed, [&](Component& c) { c.OnPointerUp(event); });
                     dynamic_cast<DragHandler*>(target)->OnEndDrag(event);
                 }
             } else if (pressed) {
                 Send(pressed, [&](Component& c) { c.OnPointerUp(event); });
-                if (!canceled && hit == pressed) Send(pressed, [&](Component& c) { c.OnPointerClick(event); });
+                if (!canceled && hit == pressed)
+                    Send(pressed, [&](Component& c) { c.OnPointerClick(event); });
             }
             pointer.down = pointer.dragging = pointer.overUI = false;
             pointer.pressed.Reset();
@@ -142,7 +147,8 @@ void EventSystem::Route(CanvasSystem& canvases, const RawPointer& raw) {
             for (Object* o = hit; o; o = o->Parent()) {
                 bool used = false;
                 for (const auto& c : o->Components()) {
-                    if (auto* h = dynamic_cast<DragHandler*>(c.get()); h && c->IsActiveAndEnabled() && h->OnScroll(event)) {
+                    if (auto* h = dynamic_cast<DragHandler*>(c.get());
+                        h && c->IsActiveAndEnabled() && h->OnScroll(event)) {
                         used = true;
                         break;
                     }

@@ -17,7 +17,7 @@ class CanvasSystem;
 class InputField;
 
 class EventSystem : public System {
-public:
+  public:
     /// How far (reference pixels) a press may move and still click.
     float dragThreshold = 24.0f;
     Event<> onBack;
@@ -29,7 +29,7 @@ public:
 
     void OnInput(Engine& engine) override;
 
-private:
+  private:
     struct Pointer {
         Handle<Object> pressed, hovered;
         Handle<Component> dragTarget;

@@ -5,6 +5,8 @@
 
 namespace engine::ui {
 
-RectTransform* Graphic::Area() const { return GetObject().Get<RectTransform>(); }
+RectTransform* Graphic::Area() const {
+    return GetObject().Get<RectTransform>();
+}
 
 }  // namespace engine::ui

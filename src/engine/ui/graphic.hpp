@@ -24,7 +24,7 @@ struct LayoutContext {
 };
 
 class Graphic : public Component {
-public:
+  public:
     Color color;
     bool raycastTarget = true;
 

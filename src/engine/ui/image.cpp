@@ -14,18 +14,27 @@ Rect SubUv(const Rect& uv, float u0, float v0, float u1, float v1) {
     return {uv.x + uv.w * u0, uv.y + uv.h * v0, uv.w * (u1 - u0), uv.h * (v1 - v0)};
 }
 
-void DrawSliced(DrawList& list, const TextureRef& tex, const Rect& r, float border, Vec2 natural, Color color) {
+// Cell edges land on whole pixels so that neighbouring cells leave no seam, and the middle keeps
+// at least a texel of the sprite so that a sprite sliced at its centre still has a middle.
+void DrawSliced(DrawList& list, const TextureRef& tex, const Rect& r, float border, Vec2 natural,
+                Color color) {
     const float b = std::min({border, r.w * 0.5f, r.h * 0.5f});
-    const float xs[4] = {r.x, r.x + b, r.x + r.w - b, r.x + r.w};
-    const float ys[4] = {r.y, r.y + b, r.y + r.h - b, r.y + r.h};
-    const float bu = border / natural.x, bv = border / natural.y;
+    const float x0 = std::round(r.x), x3 = std::round(r.x + r.w), y0 = std::round(r.y),
+                y3 = std::round(r.y + r.h);
+    const float xs[4] = {x0, std::round(r.x + b), std::round(r.x + r.w - b), x3};
+    const float ys[4] = {y0, std::round(r.y + b), std::round(r.y + r.h - b), y3};
+    const float bu =
+        std::min(border / natural.x, 0.5f - 0.5f / static_cast<float>(std::max(2, tex.pixelWidth)));
+    const float bv =
+        std::min(border / natural.y, 0.5f - 0.5f / static_cast<float>(std::max(2, tex.pixelHeight)));
     const float us[4] = {0, bu, 1 - bu, 1};
     const float vs[4] = {0, bv, 1 - bv, 1};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
             if (cell.w <= 0 || cell.h <= 0) continue;
-            Vec2 corners[4] = {{cell.x, cell.y}, {cell.x + cell.w, cell.y}, cell.Max(), {cell.x, cell.y + cell.h}};
+            Vec2 corners[4] = {
+                {cell.x, cell.y}, {cell.x + cell.w, cell.y}, cell.Max(), {cell.x, cell.y + cell.h}};
             list.AddQuad(tex, corners, color, SubUv(tex.uv, us[i], vs[j], us[i + 1], vs[j + 1]));
         }
     }
@@ -37,7 +46,8 @@ void DrawRadial(DrawList& list, const TextureRef& tex, const Rect& r, float amou
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     auto vertex = [&](float fx, float fy) {
-        vertices.push_back({{r.x + r.w * fx, r.y + r.h * fy}, color, {tex.uv.x + tex.uv.w * fx, tex.uv.y + tex.uv.h * fy}});
+        vertices.push_back(
+            {{r.x + r.w * fx, r.y + r.h * fy}, color, {tex.uv.x + tex.uv.w * fx, tex.uv.y + tex.uv.h * fy}});
     };
     vertex(0.5f, 0.5f);
     for (int i = 0; i <= segments; ++i) {

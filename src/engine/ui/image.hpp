@@ -15,7 +15,7 @@ struct Sprite {
 };
 
 class Image : public Graphic {
-public:
+  public:
     enum class Kind { Simple, Sliced, Filled };
     enum class Fill { Horizontal, Vertical, Radial };
 
@@ -30,7 +30,7 @@ public:
 
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     TextureRef Resolve(DrawContext& context, float screenScale);
     TextureRef cached_;
     int cachedW_ = 0, cachedH_ = 0;

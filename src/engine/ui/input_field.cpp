@@ -16,21 +16,28 @@ char32_t NextChar(const std::string& s, size_t& i) {
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
     char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
     ++i;
-    for (; extra > 0 && i < s.size(); --extra, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    for (; extra > 0 && i < s.size(); --extra, ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
     return cp;
 }
 
-bool IsAsciiAlnum(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiAlnum(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 
 bool InputField::Accepts(char32_t c) const {
     if (c < 0x20 || c == 0x7F) return false;
     switch (content) {
-        case Content::Integer: return c >= '0' && c <= '9';
-        case Content::Name: return IsAsciiAlnum(c) || c == '_' || c == '-' || c == '.';
-        case Content::Email: return IsAsciiAlnum(c) || c == '@' || c == '.' || c == '_' || c == '-' || c == '+';
-        default: return true;
+        case Content::Integer:
+            return c >= '0' && c <= '9';
+        case Content::Name:
+            return IsAsciiAlnum(c) || c == '_' || c == '-' || c == '.';
+        case Content::Email:
+            return IsAsciiAlnum(c) || c == '@' || c == '.' || c == '_' || c == '-' || c == '+';
+        default:
+            return true;
     }
 }
 
@@ -64,7 +71,9 @@ void InputField::Backspace() {
     onChanged.Raise(text_);
 }
 
-void InputField::Submit() { onSubmit.Raise(text_); }
+void InputField::Submit() {
+    onSubmit.Raise(text_);
+}
 
 void InputField::SetFocused(bool focused) {
     focused_ = focused;

@@ -12,7 +12,7 @@
 namespace engine::ui {
 
 class InputField : public Component {
-public:
+  public:
     enum class Content { Standard, Integer, Name, Email, Password };
     Content content = Content::Standard;
     size_t charLimit = 0;  // 0: none
@@ -37,7 +37,7 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void OnFrame() override;
 
-private:
+  private:
     [[nodiscard]] bool Accepts(char32_t c) const;
     void Refresh();
     std::string text_;

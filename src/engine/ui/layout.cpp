@@ -48,7 +48,8 @@ Vec2 LayoutGroup::Preferred(LayoutContext& context, const RectTransform& self) c
     const float innerW = std::max(0.0f, self.LocalRect().w - padding.left - padding.right);
     Vec2 total;
     if (kind == Kind::Grid) {
-        const int columns = std::max(1, static_cast<int>((innerW + gridSpacing.x) / (cellSize.x + gridSpacing.x)));
+        const int columns =
+            std::max(1, static_cast<int>((innerW + gridSpacing.x) / (cellSize.x + gridSpacing.x)));
         const int rows = (static_cast<int>(children.size()) + columns - 1) / columns;
         total = {columns * cellSize.x + (columns - 1) * gridSpacing.x,
                  std::max(0, rows) * cellSize.y + std::max(0, rows - 1) * gridSpacing.y};
@@ -81,13 +82,15 @@ void LayoutGroup::Arrange(LayoutContext& context, RectTransform& self) const {
         child.size = size;
     };
     if (kind == Kind::Grid) {
-        const int columns = std::max(1, static_cast<int>((innerW + gridSpacing.x) / (cellSize.x + gridSpacing.x)));
+        const int columns =
+            std::max(1, static_cast<int>((innerW + gridSpacing.x) / (cellSize.x + gridSpacing.x)));
         const float used = columns * cellSize.x + (columns - 1) * gridSpacing.x;
         const float x0 = padding.left + (innerW - used) * crossAlign;
         for (size_t i = 0; i < children.size(); ++i) {
             const int c = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
             place(*children[i],
-                  {x0 + c * (cellSize.x + gridSpacing.x), padding.top + row * (cellSize.y + gridSpacing.y)}, cellSize);
+                  {x0 + c * (cellSize.x + gridSpacing.x), padding.top + row * (cellSize.y + gridSpacing.y)},
+                  cellSize);
         }
         return;
     }
@@ -104,7 +107,8 @@ void LayoutGroup::Arrange(LayoutContext& context, RectTransform& self) const {
         if (auto* e = child->GetObject().Get<LayoutElement>()) flexTotal += e->flexible;
     }
     const float spare = mainSpace - used;
-    float at = (column ? padding.top : padding.left) + (flexTotal > 0 ? 0 : std::max(0.0f, spare) * mainAlign);
+    float at =
+        (column ? padding.top : padding.left) + (flexTotal > 0 ? 0 : std::max(0.0f, spare) * mainAlign);
     for (size_t i = 0; i < children.size(); ++i) {
         Vec2 p = sizes[i];
         float main = column ? p.y : p.x;

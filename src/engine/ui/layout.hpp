@@ -16,7 +16,7 @@ struct Padding {
 };
 
 class LayoutElement : public Component {
-public:
+  public:
     Vec2 preferred{-1, -1};  // below zero: not set
     /// Share of the space left over along a row or column (0: none).
     float flexible = 0.0f;
@@ -24,7 +24,7 @@ public:
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     enum class Kind { Row, Column, Grid };
     Kind kind = Kind::Column;
     Padding padding;
@@ -45,7 +45,7 @@ public:
 };
 
 class ContentSizeFitter : public Component {
-public:
+  public:
     bool horizontal = false;
     bool vertical = true;
 };

@@ -11,7 +11,7 @@
 namespace engine::ui {
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -43,7 +43,7 @@ public:
         screenScale_ = screenScale;
     }
 
-private:
+  private:
     Rect rect_, screen_, clip_;
     float screenScale_ = 1.0f;
 };

@@ -8,7 +8,9 @@
 namespace engine::ui {
 
 namespace {
-float Dt() { return std::max(Engine::Current().GetTime().unscaledDeltaTime, 1.0f / 240.0f); }
+float Dt() {
+    return std::max(Engine::Current().GetTime().unscaledDeltaTime, 1.0f / 240.0f);
+}
 }  // namespace
 
 Vec2 ScrollView::MaxOffset() const {

@@ -10,7 +10,7 @@
 namespace engine::ui {
 
 class ScrollView : public Component, public DragHandler {
-public:
+  public:
     Handle<RectTransform> content;
     bool vertical = true;
     bool horizontal = false;
@@ -33,7 +33,7 @@ public:
     bool OnScroll(const PointerEvent& event) override;
     void OnFrame() override;
 
-private:
+  private:
     [[nodiscard]] Vec2 MaxOffset() const;
     bool dragging_ = false;
     Vec2 velocity_;

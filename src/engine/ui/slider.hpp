@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 class Slider : public Component, public DragHandler {
-public:
+  public:
     float min = 0.0f, max = 1.0f;
     bool wholeNumbers = false;
     bool interactable = true;
@@ -26,7 +26,7 @@ public:
     void OnBeginDrag(const PointerEvent& event) override { Follow(event); }
     void OnDrag(const PointerEvent& event) override { Follow(event); }
 
-private:
+  private:
     void Follow(const PointerEvent& event);
     void Refresh();
     float value_ = 0.0f;

@@ -81,7 +81,9 @@ TextureRef SoftwareTextureStore::Svg(const std::string& assetPath, int pixelWidt
     return ref;
 }
 
-TextureRef SoftwareTextureStore::Png(const std::string& assetPath) { return Load(assetPath, 0, 0, false); }
+TextureRef SoftwareTextureStore::Png(const std::string& assetPath) {
+    return Load(assetPath, 0, 0, false);
+}
 
 bool SavePng(const DrawList& list, const SoftwareTextureStore& store, int width, int height, Color background,
              const std::string& path) {
@@ -97,7 +99,8 @@ bool SavePng(const DrawList& list, const SoftwareTextureStore& store, int width,
     SDL_RenderClear(renderer);
     std::vector<SDL_Texture*> textures;
     for (const auto& page : store.Pages()) {
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                           page.width, page.height);
         if (t) {
             SDL_UpdateTexture(t, nullptr, page.rgba.data(), page.width * 4);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

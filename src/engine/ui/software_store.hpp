@@ -11,7 +11,7 @@
 namespace engine::ui {
 
 class SoftwareTextureStore : public TextureStore {
-public:
+  public:
     struct Page {
         int width = 0, height = 0;
         std::vector<uint32_t> rgba;
@@ -27,7 +27,7 @@ public:
     /// Asks for each asset: how many distinct (asset, size) pairs were rasterised.
     [[nodiscard]] size_t SvgCount() const { return svgs_.size(); }
 
-private:
+  private:
     TextureRef Load(const std::string& assetPath, int w, int h, bool svg);
     bool raster_;
     std::vector<Page> pages_;

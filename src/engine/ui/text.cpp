@@ -111,7 +111,8 @@ TextLayout Text::Layout(TextEngine& engine, Vec2 box) const {
         size_t end = start;
         float lineWidth = 0;
         while (end < runs.size() && (end == start || runs[end].at.x > runs[end - 1].at.x)) {
-            lineWidth = runs[end].at.x + engine.Measure(runs[end].run.text, runs[end].run.size, runs[end].run.bold);
+            lineWidth =
+                runs[end].at.x + engine.Measure(runs[end].run.text, runs[end].run.size, runs[end].run.bold);
             ++end;
         }
         const float dx = AlignOffset(horizontal, box.x - lineWidth);
@@ -140,8 +141,8 @@ void Text::Draw(DrawContext& context) {
         if (r.run.text == " ") continue;
         Color c = r.run.color;
         c.a *= color.a;
-        context.text->Draw(context.list, r.run.text, {screen.x + r.at.x * s, screen.y + r.at.y * s}, r.run.size * s,
-                           c, r.run.bold);
+        context.text->Draw(context.list, r.run.text, {screen.x + r.at.x * s, screen.y + r.at.y * s},
+                           r.run.size * s, c, r.run.bold);
     }
 }
 

@@ -25,7 +25,7 @@ struct TextLayout {
 };
 
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
     std::string text;
     float size = 48.0f;
@@ -42,7 +42,7 @@ public:
     void Draw(DrawContext& context) override;
     Vec2 PreferredSize(LayoutContext& context, float width) override;
 
-private:
+  private:
     TextLayout LayoutAt(TextEngine& engine, float fontSize, float wrapWidth) const;
 };
 

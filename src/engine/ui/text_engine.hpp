@@ -13,7 +13,7 @@ struct FontMetrics {
 };
 
 class TextEngine {
-public:
+  public:
     virtual ~TextEngine() = default;
     virtual FontMetrics Metrics(float pixelSize, bool bold) = 0;
     /// The advance width of a run, in pixels.
@@ -25,10 +25,11 @@ public:
 
 /// Every character is half the size wide and a line is 1.25 sizes high. Draws a box per glyph.
 class MonoTextEngine : public TextEngine {
-public:
+  public:
     FontMetrics Metrics(float pixelSize, bool bold) override;
     float Measure(std::string_view utf8, float pixelSize, bool bold) override;
-    float Draw(DrawList& list, std::string_view utf8, Vec2 topLeft, float pixelSize, Color color, bool bold) override;
+    float Draw(DrawList& list, std::string_view utf8, Vec2 topLeft, float pixelSize, Color color,
+               bool bold) override;
 };
 
 /// The number of characters in a UTF-8 string, and the byte offset of each.

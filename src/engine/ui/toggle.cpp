@@ -4,7 +4,9 @@
 
 namespace engine::ui {
 
-ToggleGroup* Toggle::Group() const { return static_cast<ToggleGroup*>(group_.Get()); }
+ToggleGroup* Toggle::Group() const {
+    return static_cast<ToggleGroup*>(group_.Get());
+}
 
 void Toggle::SetGroup(ToggleGroup* group) {
     if (ToggleGroup* old = Group()) {

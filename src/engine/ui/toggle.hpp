@@ -12,7 +12,7 @@ namespace engine::ui {
 class ToggleGroup;
 
 class Toggle : public Component {
-public:
+  public:
     Event<bool> onChanged;
     /// Shown while on and while off (either may be empty).
     Handle<Object> onLook, offLook;
@@ -28,18 +28,18 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void OnDestroyed() override { SetGroup(nullptr); }
 
-private:
+  private:
     void Refresh();
     bool on_ = false;
     Handle<Component> group_;
 };
 
 class ToggleGroup : public Component {
-public:
+  public:
     bool allowSwitchOff = false;
     [[nodiscard]] Toggle* ActiveToggle() const;
 
-private:
+  private:
     friend class Toggle;
     void TurnedOn(Toggle& toggle);
     std::vector<Handle<Toggle>> members_;

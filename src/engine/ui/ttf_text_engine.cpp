@@ -21,7 +21,8 @@ char32_t Decode(std::string_view s, size_t& i) {
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
     char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
     ++i;
-    for (; extra > 0 && i < s.size(); --extra, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    for (; extra > 0 && i < s.size(); --extra, ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
     return cp;
 }
 
@@ -58,7 +59,10 @@ struct TtfTextEngine::Impl {
     TTF_Font* Font(int face, int size) {
         auto [it, added] = fonts.try_emplace({face, size}, nullptr);
         if (added) {
-            const std::string& path = face == 0 ? files.regular : face == 1 ? files.bold : face == 2 ? files.fallback : files.fallbackBold;
+            const std::string& path = face == 0   ? files.regular
+                                      : face == 1 ? files.bold
+                                      : face == 2 ? files.fallback
+                                                  : files.fallbackBold;
             it->second = TTF_OpenFont(path.c_str(), size);
             if (!it->second) log::Error("cannot open font {}: {}", path, TTF_GetError());
         }
@@ -88,8 +92,8 @@ struct TtfTextEngine::Impl {
                       p.pixels.begin() + static_cast<ptrdiff_t>((p.y + row) * kPage + p.x));
         }
         TextureRef ref = p.ref;
-        ref.uv = {static_cast<float>(p.x) / kPage, static_cast<float>(p.y) / kPage, static_cast<float>(w) / kPage,
-                  static_cast<float>(h) / kPage};
+        ref.uv = {static_cast<float>(p.x) / kPage, static_cast<float>(p.y) / kPage,
+                  static_cast<float>(w) / kPage, static_cast<float>(h) / kPage};
         ref.pixelWidth = w;
         ref.pixelHeight = h;
         p.x += w + 1;
@@ -106,7 +110,8 @@ struct TtfTextEngine::Impl {
         if (font && !TTF_GlyphIsProvided32(font, cp)) font = Font(bold ? 3 : 2, size);
         if (!font) return g;
         int minx, maxx, miny, maxy, advance;
-        if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = static_cast<float>(advance);
+        if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0)
+            g.advance = static_cast<float>(advance);
         if (cp == ' ') return g;
         SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
         if (!surface) return g;
@@ -121,7 +126,8 @@ struct TtfTextEngine::Impl {
         }
         g.width = rgba->w;
         g.height = rgba->h;
-        if (g.width > 0 && g.height > 0 && g.width < kPage && g.height < kPage) g.texture = Place(pixels.data(), g.width, g.height);
+        if (g.width > 0 && g.height > 0 && g.width < kPage && g.height < kPage)
+            g.texture = Place(pixels.data(), g.width, g.height);
         SDL_FreeSurface(rgba);
         return g;
     }
@@ -135,7 +141,8 @@ struct TtfTextEngine::Impl {
     }
 };
 
-TtfTextEngine::TtfTextEngine(TextureStore& store, FontFiles files) : impl_(std::make_unique<Impl>(store, std::move(files))) {}
+TtfTextEngine::TtfTextEngine(TextureStore& store, FontFiles files)
+    : impl_(std::make_unique<Impl>(store, std::move(files))) {}
 TtfTextEngine::~TtfTextEngine() = default;
 
 FontMetrics TtfTextEngine::Metrics(float pixelSize, bool bold) {
@@ -151,7 +158,8 @@ float TtfTextEngine::Measure(std::string_view utf8, float pixelSize, bool bold) 
     return width;
 }
 
-float TtfTextEngine::Draw(DrawList& list, std::string_view utf8, Vec2 topLeft, float pixelSize, Color color, bool bold) {
+float TtfTextEngine::Draw(DrawList& list, std::string_view utf8, Vec2 topLeft, float pixelSize, Color color,
+                          bool bold) {
     const int size = Impl::PixelSize(pixelSize);
     float x = std::round(topLeft.x);
     const float y = std::round(topLeft.y);

@@ -17,7 +17,7 @@ struct FontFiles {
 };
 
 class TtfTextEngine : public TextEngine {
-public:
+  public:
     explicit TtfTextEngine(TextureStore& store, FontFiles files = {});
     ~TtfTextEngine() override;
     TtfTextEngine(const TtfTextEngine&) = delete;
@@ -25,9 +25,10 @@ public:
 
     FontMetrics Metrics(float pixelSize, bool bold) override;
     float Measure(std::string_view utf8, float pixelSize, bool bold) override;
-    float Draw(DrawList& list, std::string_view utf8, Vec2 topLeft, float pixelSize, Color color, bool bold) override;
+    float Draw(DrawList& list, std::string_view utf8, Vec2 topLeft, float pixelSize, Color color,
+               bool bold) override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -23,8 +23,9 @@ TEST_F(UiTest, AnchorsFollowTheCanvasOnEveryWindow) {
     Object& fill = engine.CreateObject("fill", &canvas);
     auto& fillRect = fill.Add<RectTransform>().Stretch(40, 100, 40, 300);
 
-    for (const WindowCase& c : {WindowCase{{540, 960}, 0.5f, {0, 0}}, WindowCase{{1080, 2340}, 1.0f, {0, 210}},
-                                WindowCase{{1920, 1080}, 0.5625f, {656.25f, 0}}}) {
+    for (const WindowCase& c :
+         {WindowCase{{540, 960}, 0.5f, {0, 0}}, WindowCase{{1080, 2340}, 1.0f, {0, 210}},
+          WindowCase{{1920, 1080}, 0.5625f, {656.25f, 0}}}) {
         SCOPED_TRACE(c.window.x);
         canvases->SetWindowSize(c.window);
         Frame();

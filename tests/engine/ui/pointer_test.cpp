@@ -52,7 +52,7 @@ TEST_F(UiTest, ACoveredButtonDoesNotClick) {
 }
 
 class ListTest : public UiTest {
-protected:
+  protected:
     // A 600 high viewport over a column of ten 200 high buttons.
     ListTest() {
         Object& canvas = MakeCanvas();

@@ -17,7 +17,7 @@
 namespace engine::ui::testing {
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     UiTest() {
         input = &engine.AddSystem<Input>();
         canvases = &engine.AddSystem<CanvasSystem>();
@@ -58,7 +58,8 @@ protected:
     /// Presses, moves in steps by the given distance, and lets go.
     void Drag(Vec2 from, Vec2 by, int steps = 6) {
         Send(RawPointer::Kind::Down, from);
-        for (int i = 1; i <= steps; ++i) Send(RawPointer::Kind::Move, from + by * (static_cast<float>(i) / steps));
+        for (int i = 1; i <= steps; ++i)
+            Send(RawPointer::Kind::Move, from + by * (static_cast<float>(i) / steps));
         Send(RawPointer::Kind::Up, from + by);
     }
 

@@ -95,8 +95,8 @@ TEST_F(UiTest, InputFieldTakesTextUpToItsLimit) {
 
 TEST(RichText, ParsesTagsAndLeavesOtherTextAlone) {
     const TextRun base{"", Color::Hex(0xffffff), 40, false};
-    auto runs = ParseRichText("Hard <color=#26D9E1>level</color> <size=20><b>x</b></size> <i>y</i> <color=#zz>", base,
-                              false);
+    auto runs = ParseRichText(
+        "Hard <color=#26D9E1>level</color> <size=20><b>x</b></size> <i>y</i> <color=#zz>", base, false);
     ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[0], (TextRun{"Hard ", base.color, 40, false}));
     EXPECT_EQ(runs[1], (TextRun{"level", Color::Hex(0x26D9E1), 40, false}));
