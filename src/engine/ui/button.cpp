@@ -14,7 +14,13 @@ void Button::SetInteractable(bool interactable) {
 void Button::Refresh() {
     if (auto* rt = GetObject().Get<RectTransform>()) rt->scale = pressed_ ? pressScale : 1.0f;
     const Color tint = !interactable_ ? disabledTint : (pressed_ ? pressedTint : normalTint);
-    for (Image* image : GetObject().GetAll<Image>()) image->color = {tint.r, tint.g, tint.b, tint.a};
+    if (!captured_) {
+        for (Image* image : GetObject().GetAll<Image>()) own_.emplace_back(image, image->color);
+        captured_ = true;
+    }
+    for (auto& [image, own] : own_) {
+        if (image) image->color = {own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a};
+    }
 }
 
 void Button::OnPointerDown(const PointerEvent&) {

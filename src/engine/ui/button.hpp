@@ -1,6 +1,10 @@
 #pragma once
 // A pressable rectangle: raises onClick when a press that began on it ends on it without
 // having become a drag. Pressed it shrinks a little and darkens; not interactable it fades.
+// The looks tint the images of its own object over the colours they had when it was made.
+#include <utility>
+#include <vector>
+
 #include "engine/input/input.hpp"
 #include "engine/scene/event.hpp"
 #include "engine/ui/image.hpp"
@@ -27,6 +31,8 @@ class Button : public Component {
 
   private:
     void Refresh();
+    std::vector<std::pair<Handle<Image>, Color>> own_;  // each image and its own colour
+    bool captured_ = false;
     bool interactable_ = true;
     bool pressed_ = false;
 };

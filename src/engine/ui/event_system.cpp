@@ -42,6 +42,7 @@ void EventSystem::Focus(InputField* field) {
     focused_ = field;
     if (old) old->SetFocused(false);
     if (field) field->SetFocused(true);
+    onTextInput.Raise(field != nullptr);
 }
 
 InputField* EventSystem::Focused() const {

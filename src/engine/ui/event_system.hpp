@@ -21,6 +21,9 @@ class EventSystem : public System {
     /// How far (reference pixels) a press may move and still click.
     float dragThreshold = 24.0f;
     Event<> onBack;
+    /// Raised when an input field takes or loses the focus: the platform shows or hides its
+    /// text input (the on-screen keyboard) accordingly.
+    Event<bool> onTextInput;
 
     /// Whether this finger's press began on the UI, or it now hovers over it.
     [[nodiscard]] bool IsPointerOverUI(int fingerId) const;

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/ui/layout.hpp"
 #include "engine/ui/mask.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -26,6 +28,26 @@ TEST_F(UiTest, RaycastPicksTheTopmostTarget) {
     EXPECT_EQ(canvases->Raycast({150, 150}), &under);
 }
 
+struct HoverProbe : Component {
+    std::vector<std::string>* log;
+    std::string name;
+    HoverProbe(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+    void OnPointerEnter(const PointerEvent&) override { log->push_back(name + ".enter"); }
+    void OnPointerExit(const PointerEvent&) override { log->push_back(name + ".exit"); }
+};
+
+TEST_F(UiTest, ThePointerEntersAndLeavesTheTopmostTarget) {
+    Object& canvas = MakeCanvas();
+    std::vector<std::string> log;
+    MakeBox(canvas, {0, 0, 400, 400}).Add<HoverProbe>(&log, "a");
+    MakeBox(canvas, {200, 0, 400, 400}).Add<HoverProbe>(&log, "b");
+    Frame();
+    Send(RawPointer::Kind::Move, {100, 100});
+    Send(RawPointer::Kind::Move, {300, 100});  // b covers a here
+    Send(RawPointer::Kind::Move, {900, 900});
+    EXPECT_EQ(log, (std::vector<std::string>{"a.enter", "a.exit", "b.enter", "b.exit"}));
+}
+
 TEST_F(UiTest, ACoveredButtonDoesNotClick) {
     Object& canvas = MakeCanvas();
     int clicks = 0;
@@ -49,6 +71,16 @@ TEST_F(UiTest, ACoveredButtonDoesNotClick) {
     Tap({100, 100});
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(button.Pressed());
+
+    // The looks tint a button's own colour rather than replace it.
+    Object& swatch = MakeBox(canvas, {0, 1000, 200, 200});
+    Image& image = *swatch.Get<Image>();
+    image.color = Color::Hex(0xff0000);
+    Button& red = swatch.Add<Button>();
+    red.SetInteractable(false);
+    EXPECT_FLOAT_EQ(image.color.r, red.disabledTint.r);
+    EXPECT_FLOAT_EQ(image.color.g, 0);
+    EXPECT_FLOAT_EQ(image.color.a, red.disabledTint.a);
 }
 
 class ListTest : public UiTest {
