@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/graphics/renderer.hpp"
 #include "engine/graphics/textures.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/mask.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/renderer_text_engine.hpp"
 
 namespace engine::ui {
 
@@ -34,8 +36,31 @@ std::vector<Canvas*> CanvasSystem::SortedCanvases(Engine& engine) const {
     return canvases;
 }
 
+void CanvasSystem::AttachTo(Renderer& renderer, int order) {
+    Detach();
+    renderer_ = &renderer;
+    textures_ = &renderer;
+    if (!text_) {
+        ownText_ = std::make_unique<RendererTextEngine>(TextRenderer::Get());
+        text_ = ownText_.get();
+    }
+    renderer.AddPainter(this, order, [self = self_](DrawList& list) {
+        if (CanvasSystem* system = *self) system->DrawInto(Engine::Current(), list);
+    });
+}
+
+void CanvasSystem::Detach() {
+    if (!renderer_) return;
+    renderer_->RemovePainter(this);
+    if (text_ == ownText_.get()) text_ = nullptr;
+    ownText_.reset();
+    textures_ = nullptr;
+    renderer_ = nullptr;
+}
+
 void CanvasSystem::Layout(Engine& engine) {
     targets_.clear();
+    if (renderer_) window_ = renderer_->OutputSize();
     LayoutContext context{text_};
     const Rect window{0, 0, window_.x, window_.y};
     for (Canvas* canvas : SortedCanvases(engine)) {
@@ -85,6 +110,10 @@ void CanvasSystem::LayoutNode(Object& object, const Rect& parent, Mapping map, c
 
 void CanvasSystem::Draw(Engine& engine) {
     list_.Clear();
+    if (!renderer_) DrawInto(engine, list_);
+}
+
+void CanvasSystem::DrawInto(Engine& engine, DrawList& list) {
     TextureStore* store = textures_;
     if (!store) {
         try {
@@ -93,7 +122,7 @@ void CanvasSystem::Draw(Engine& engine) {
             store = nullptr;
         }
     }
-    DrawContext context{list_, store, text_};
+    DrawContext context{list, store, text_};
     for (Canvas* canvas : SortedCanvases(engine)) DrawNode(canvas->GetObject(), context);
 }
 

@@ -2,6 +2,7 @@
 // Lays out every canvas (in the layout phase) and draws them into one list (in the drawing
 // phase), lowest sort order first. It also answers raycasts against what was laid out: the
 // topmost raycast target under a point, within the clips of its masks.
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,11 @@
 #include "engine/scene/engine.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/text_engine.hpp"
+
+namespace engine {
+class Renderer;
+}
 
 namespace engine::ui {
 
@@ -21,7 +27,12 @@ class CanvasSystem : public System {
     /// The store for sprites; the app's when not set.
     void SetTextureStore(TextureStore* store) { textures_ = store; }
 
-    /// What the UI drew this frame, in window pixels.
+    /// Paints the UI over the renderer's frame, at its output size, with its sprites and text.
+    /// Until then (tests, tools) the UI draws into its own list.
+    void AttachTo(Renderer& renderer, int order = 100);
+    void Detach();
+
+    /// What the UI drew this frame, in window pixels (when not attached to a renderer).
     [[nodiscard]] const DrawList& List() const { return list_; }
 
     /// The topmost raycast target under a window point (with the tag, when one is given).
@@ -34,6 +45,8 @@ class CanvasSystem : public System {
     /// Lays out now (tests and tools call it; the frame does it in OnLayout).
     void Layout(Engine& engine);
     void Draw(Engine& engine);
+    /// Draws every canvas into a list.
+    void DrawInto(Engine& engine, DrawList& list);
 
     void OnLayout(Engine& engine) override { Layout(engine); }
     void OnDraw(Engine& engine) override { Draw(engine); }
@@ -58,6 +71,10 @@ class CanvasSystem : public System {
     TextEngine* text_ = nullptr;
     TextureStore* textures_ = nullptr;
     float scale_ = 1.0f;
+    Renderer* renderer_ = nullptr;
+    std::unique_ptr<TextEngine> ownText_;
+    // The painter given to the renderer asks this whether the system still exists.
+    std::shared_ptr<CanvasSystem*> self_ = std::make_shared<CanvasSystem*>(this);
 };
 
 }  // namespace engine::ui
