@@ -1,5 +1,5 @@
 #pragma once
-// A texture store that keeps every texture in memory: for tests, tools and headless runs.
+// A texture store that keeps every texture in memory, for tests that look at what was drawn.
 // Page 0 is plain white. SVG assets are rasterised at the asked size (each its own page);
 // svgRaster off skips the rasteriser and gives blank pages of the right size.
 #include <map>
@@ -33,9 +33,5 @@ class SoftwareTextureStore : public TextureStore {
     std::vector<Page> pages_;
     std::map<std::tuple<std::string, int, int>, TextureRef> svgs_;
 };
-
-/// Draws a list onto a picture of the given size over a background colour and saves it as PNG.
-bool SavePng(const DrawList& list, const SoftwareTextureStore& store, int width, int height, Color background,
-             const std::string& path);
 
 }  // namespace engine::ui
