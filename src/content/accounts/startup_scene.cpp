@@ -38,9 +38,11 @@ void AddStartupManagers(Engine& engine) {
     Object& managers = engine.CreateObject("managers");
     managers.Add<game::Login::States>();
     managers.Add<game::DifficultyColors>();
-    managers.Add<game::ExpToLevel>();
-    managers.Add<game::CreatorExpToLvl>();
-    managers.Add<game::XLivesIcons>();
+    // Rank icons: one picture for every rank until the art gives each its own.
+    std::vector<eui::Sprite> icons(20, theme::Icon("star"));
+    managers.Add<game::ExpToLevel>().playerLevelIcon = icons;
+    managers.Add<game::CreatorExpToLvl>().LevelIcon = icons;
+    managers.Add<game::XLivesIcons>().LevelIcon = icons;
     engine.CreateObject("scene hook").Add<game::Orientation>();
     engine.CreateObject("game start").Add<game::GameStart>();
     engine.CreateObject("start-up login").Add<game::AuthLoginV2>();

@@ -70,7 +70,11 @@ void Ladder::OnEnable() {
 
 void Ladder::LoadPage(int newPage) {
     services::Backend* backend = AccountServices::Get().backend;
-    if (newPage < 0 || loading || backend == nullptr) return;
+    if (backend == nullptr) {
+        ShowState(failedState);
+        return;
+    }
+    if (newPage < 0 || loading) return;
     page = newPage;
     loading = true;
     if (elements.empty()) ShowState(loadingState);

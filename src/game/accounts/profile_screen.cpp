@@ -129,31 +129,34 @@ void PlayerInfoScreen::Set() {
     CreatorPanel();
 }
 
+void PlayerInfoScreen::ShowCreator(const std::vector<Results>& uploads, const Rating& rating) {
+    game::CreatorPanel c = MakeCreatorPanel(uploads, rating);
+    Put(creatorLevel, c.creatorLevel);
+    PutCount(CreatedLevelsLikes, c.likes);
+    PutCount(CreatedLevelsDislike, c.dislikes);
+    PutCount(totalCreatedLevels, c.uploads);
+    PutCount(CreatedLevelsEasy, c.byDifficulty[0]);
+    PutCount(CreatedLevelsMedium, c.byDifficulty[1]);
+    PutCount(CreatedLevelsHard, c.byDifficulty[2]);
+    PutCount(CreatedLevelsExpert, c.byDifficulty[3]);
+    if (HalfRectGrid* grid = creatorExpBar.Get()) {
+        grid->SetSprites(CreatorExpToLvl::GetLevelPlayerIcon(c.level + 1),
+                         CreatorExpToLvl::GetLevelPlayerIcon(c.level));
+        grid->SetGrid(c.barFill);
+    }
+}
+
 void PlayerInfoScreen::CreatorPanel() {
     const std::string& name = BackendController::PlayerInfo::DisplayName();
     if (engine::ui::Text* t = playerNameCreator.Get()) {
         t->plain = true;
         t->text = name;
     }
+    ShowCreator({}, {});  // until the uploads' totals arrive
     if (!createdMapsQuery) return;
     engine::Handle<PlayerInfoScreen> self(this);
     createdMapsQuery(name, [self](std::vector<Results> uploads, Rating rating) {
-        PlayerInfoScreen* me = self.Get();
-        if (me == nullptr) return;
-        game::CreatorPanel c = MakeCreatorPanel(uploads, rating);
-        Put(me->creatorLevel, c.creatorLevel);
-        PutCount(me->CreatedLevelsLikes, c.likes);
-        PutCount(me->CreatedLevelsDislike, c.dislikes);
-        PutCount(me->totalCreatedLevels, c.uploads);
-        PutCount(me->CreatedLevelsEasy, c.byDifficulty[0]);
-        PutCount(me->CreatedLevelsMedium, c.byDifficulty[1]);
-        PutCount(me->CreatedLevelsHard, c.byDifficulty[2]);
-        PutCount(me->CreatedLevelsExpert, c.byDifficulty[3]);
-        if (HalfRectGrid* grid = me->creatorExpBar.Get()) {
-            grid->SetSprites(CreatorExpToLvl::GetLevelPlayerIcon(c.level + 1),
-                             CreatorExpToLvl::GetLevelPlayerIcon(c.level));
-            grid->SetGrid(c.barFill);
-        }
+        if (PlayerInfoScreen* me = self.Get()) me->ShowCreator(uploads, rating);
     });
     BackendController::UpdateCreatorLikes();
 }

@@ -74,6 +74,7 @@ class PlayerInfoScreen : public engine::Component {
 
   private:
     void RefreshMoney();
+    void ShowCreator(const std::vector<Results>& uploads, const Rating& rating);
     services::Lifetime life_ = services::MakeLifetime();
 };
 
