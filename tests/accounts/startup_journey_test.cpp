@@ -2,6 +2,7 @@
 
 #include "account_world.hpp"
 #include "content/accounts/account_scenes.hpp"
+#include "content/accounts/account_setup.hpp"
 #include "engine/scene/object.hpp"
 #include "game/foundation/scene_index.hpp"
 
@@ -51,4 +52,35 @@ TEST(StartupJourney, WithoutTheServerTheGuestStillGetsToTheMenu) {
     LaunchToMenu(w);
     EXPECT_EQ(w.engine->SceneName(), "Menu");
     EXPECT_FALSE(Login::States::IsFullAcc());
+}
+
+TEST(StartupJourney, TheAppsOwnServicesDeliverTheirAnswersEachFrame) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / ("bopvex-setup-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    engine::paths::SetDataFolder(folder);
+    engine::Preferences::CloseShared();
+    BackendController::Instance().ResetForTests();
+    AuthLoginV2::menuLoading = false;
+    {
+        engine::Engine engine;
+        engine.AddSystem<content::accounts::AccountSetup>(engine,
+                                                          "store_page = https://example.org/bopvex\n");
+        EXPECT_EQ(AccountServices::Get().settings.storePageUrl, "https://example.org/bopvex");
+        engine.RegisterScene(0, "Start", content::accounts::BuildStartupScene);
+        engine.RegisterScene(scene_index::kMenu, "Menu", [](engine::Engine&) {});
+        engine.RegisterScene(scene_index::kRegistration, "Registration",
+                             content::accounts::BuildRegistrationScene);
+        engine.LoadScene(0);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (engine.SceneName() != "Menu" && std::chrono::steady_clock::now() < deadline) {
+            engine.RunFrame(engine::Time::kStep);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(engine.SceneName(), "Menu");
+        EXPECT_TRUE(Login::States::IsFullAcc());
+    }
+    engine::Preferences::CloseShared();
+    fs::remove_all(folder);
 }
