@@ -2,6 +2,7 @@
 
 #include "account_world.hpp"
 #include "engine/scene/object.hpp"
+#include "game/accounts/exit_loading.hpp"
 #include "game/accounts/loading_screen.hpp"
 #include "game/foundation/scene_index.hpp"
 
@@ -88,4 +89,16 @@ TEST(LoadingScreen, MenuButtonHiddenOnlyAtTheFirstStart) {
         w.Frames(2);
         EXPECT_EQ(button.ActiveSelf(), expectActive);
     }
+}
+
+TEST(LoadingScreen, ExitOverlayHiddenUntilActivated) {
+    AccountWorld w;
+    engine::Object& overlay = w.engine->CreateObject("overlay");
+    engine::Object& holder = w.engine->CreateObject("exit loading");
+    holder.SetActive(false);
+    holder.Add<ExitLoading>().loading = &overlay;
+    holder.SetActive(true);
+    EXPECT_FALSE(overlay.ActiveSelf());
+    ExitLoading::Activate();
+    EXPECT_TRUE(overlay.ActiveSelf());
 }
