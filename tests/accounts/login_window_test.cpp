@@ -93,7 +93,7 @@ TEST(LoginWindow, NameTakenShowsTheNicknameText) {
     EXPECT_EQ(win.view->errorText->text, "Nickname you enetered is not available.\nTry anotehr one.");
 }
 
-TEST(ReLogin, WithoutStoredCredentialsOrSessionGoesToRegistration) {
+TEST(ReLogin, WithoutStoredCredentialsOrLoginGoesToRegistration) {
     AccountWorld w;
     w.engine->RegisterScene(5, "Registration", [](engine::Engine&) {});
     w.engine->CreateObject("menu login").Add<Login::MenuLogin>();

@@ -1,5 +1,5 @@
 #pragma once
-// Sign-in helpers of the menu: the games-service login used by the re-login, and the handlers of
+// Sign-in pieces of the menu: the games-service login used by the re-login, and the handlers of
 // the menu's games-service button and nickname change.
 #include <functional>
 #include <string>

@@ -80,7 +80,8 @@ class BackendController {
     static void UpdateCreatorLikes();
 
     void OnError(const services::Error& error) const;
-    /// The account was deleted or given up: session, full flag, cache and stored login all go.
+    /// The account was deleted or given up: the backend login, full flag, cache and stored credentials all
+    /// go.
     void ForgetAccount();
 
     [[nodiscard]] bool StatsLoaded() const { return statsLoaded_; }

@@ -49,7 +49,7 @@ class RegistrationMenu : public engine::Component {
     services::Lifetime life_ = services::MakeLifetime();
 };
 
-/// Logs in again from the menu when the backend has no session: through the games service, else
+/// Logs in again from the menu when the backend is not logged in: through the games service, else
 /// with the stored credentials. Built for the menu but placed in no scene.
 class MenuLogin : public engine::Component {
   public:

@@ -1,5 +1,5 @@
 #pragma once
-// Small text helpers of the accounts screens.
+// Small text functions of the accounts screens.
 #include <string>
 #include <string_view>
 
