@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/device/paths.hpp"
 #include "engine/graphics/camera.hpp"
@@ -118,10 +119,13 @@ Harness::~Harness() {
     app_.reset();
     if (g_current == this) g_current = nullptr;
     engine::log::SetQuiet(false);
-    if (ownsFolder_ && !::testing::Test::HasFailure()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(options_.dataFolder, ignored);
+    if (!ownsFolder_) return;
+    if (::testing::Test::HasFailure()) {
+        std::printf("the launch's data folder is kept at %s\n", options_.dataFolder.c_str());
+        return;
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(options_.dataFolder, ignored);
 }
 
 engine::Engine& Harness::Engine() {
@@ -397,10 +401,13 @@ void RunLaunches(LaunchOptions options, const std::vector<std::function<void(Har
         });
         if (::testing::Test::HasFailure()) break;
     }
-    if (fresh && !::testing::Test::HasFailure()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(options.dataFolder, ignored);
+    if (!fresh) return;
+    if (::testing::Test::HasFailure()) {
+        std::printf("the launches' data folder is kept at %s\n", options.dataFolder.c_str());
+        return;
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(options.dataFolder, ignored);
 }
 
 }  // namespace support
