@@ -152,6 +152,9 @@ void BuildMenu(Engine& engine) {
         row.Add<RectTransform>().size = {1080, 200};
         row.Add<Image>().color = Color::Hex(i % 2 ? 0x2c3863 : 0x1f2847);
         row.Add<Button>().onClick.SubscribeForever([i] { ++g_clicks.rows[static_cast<size_t>(i)]; });
+        Object& label = engine.CreateObject("label", &row);
+        label.Add<RectTransform>().Stretch(40, 0, 40, 0);
+        label.Add<Text>().text = row.name;
     }
 }
 
@@ -212,6 +215,7 @@ TEST(Harness, ADragInTheListScrollsItAndDoesNotClick) {
     EXPECT_TRUE(game.DragFrom("Row 1", {0, -250 * scale}));
     EXPECT_EQ(g_clicks.rows, std::vector<int>(10, 0));
     EXPECT_NEAR(scroll.Offset().y, 250, 30);
+    game.Screenshot("dragged");
 
     game.Wheel(game.CentreOf("List"), -10);  // to the end
     game.Frames(2);
@@ -282,6 +286,26 @@ TEST(Harness, TheSameSeedAndTouchesGiveTheSameRunBitForBit) {
     const auto first = RunBox(7);
     EXPECT_EQ(RunBox(7), first);
     EXPECT_NE(RunBox(8), first);  // the seed reaches the game's random numbers
+}
+
+TEST(Harness, TheConfigurationRunsSeededWithTheLaunchsFaultsAtItsWindowSize) {
+    uint64_t drawn = 0;
+    bool failing = false;
+    Vec2 window;
+    Harness game({.width = 720,
+                  .height = 1280,
+                  .seed = 42,
+                  .configure =
+                      [&](Engine& engine) {
+                          drawn = engine.GetRandom().Next();
+                          failing = Harness::Current()->Faults().always_fail;
+                          window = Harness::Current()->WindowSize();
+                      },
+                  .faults = {.always_fail = true}});
+    EXPECT_EQ(drawn, Random(42).Next());
+    EXPECT_TRUE(failing);
+    EXPECT_EQ(window, (Vec2{720, 1280}));
+    EXPECT_EQ(Harness::Current(), &game);
 }
 
 TEST(Harness, ARelaunchSeesWhatTheLaunchBeforeWrote) {
