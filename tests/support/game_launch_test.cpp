@@ -1,4 +1,5 @@
-// The whole game under the harness: it boots into the menu on the app's own UI systems.
+// The whole game under the harness: it boots into the menu on the app's own UI systems, and the
+// menu's main button is found by its label and can be pressed.
 #include <gtest/gtest.h>
 
 #include "engine/scene/engine.hpp"
@@ -13,9 +14,10 @@ TEST(GameLaunch, BootsIntoTheMenuOnTheAppsUiSystems) {
     int configured = 0;
     Harness game(Game({.configure = [&](engine::Engine&) { ++configured; }}));
     EXPECT_EQ(configured, 1);
-    EXPECT_TRUE(game.WaitForScene("Menu", 120));
+    ASSERT_TRUE(game.WaitForScene("Menu", 120));
     EXPECT_EQ(game.Engine().GetSystem<engine::ui::CanvasSystem>(), &game.Canvases());
     EXPECT_EQ(game.Engine().GetSystem<engine::ui::EventSystem>(), &game.Events());
+    EXPECT_EQ(game.CannotPress("Play"), "");
     game.Screenshot("menu");
 }
 

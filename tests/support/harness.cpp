@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "support/separate_process.hpp"
 
 namespace support {
@@ -276,14 +278,26 @@ void Harness::DragWorld(Vec2 from, Vec2 to, int frames, Where where) {
 // The UI.
 
 engine::Object* Harness::Find(std::string_view name, bool activeOnly) {
-    engine::Object* inactive = nullptr;
-    for (auto* rect : Engine().FindComponents<engine::ui::RectTransform>()) {
-        engine::Object& o = rect->GetObject();
-        if (o.name != name || !IsTarget(o)) continue;
-        if (o.ActiveInHierarchy()) return &o;
-        if (!inactive) inactive = &o;
+    // By the object's name, else a button by the text of its label (the kit names its buttons
+    // "button"); an active one first.
+    auto labelled = [name](const engine::Object& o) {
+        if (!o.Get<engine::ui::Button>()) return false;
+        std::vector<engine::ui::Text*> texts;
+        o.CollectInChildren(texts);
+        return std::any_of(texts.begin(), texts.end(), [name](auto* t) { return t->text == name; });
+    };
+    const auto rects = Engine().FindComponents<engine::ui::RectTransform>();
+    for (int pass = 0; pass < 2; ++pass) {
+        engine::Object* inactive = nullptr;
+        for (auto* rect : rects) {
+            engine::Object& o = rect->GetObject();
+            if (pass == 0 ? (o.name != name || !IsTarget(o)) : !labelled(o)) continue;
+            if (o.ActiveInHierarchy()) return &o;
+            if (!inactive) inactive = &o;
+        }
+        if (inactive) return activeOnly ? nullptr : inactive;
     }
-    return activeOnly ? nullptr : inactive;
+    return nullptr;
 }
 
 engine::Object* Harness::FindUi(std::string_view name) {
@@ -366,13 +380,17 @@ bool Harness::WaitUntil(const std::function<bool()>& condition, int maxFrames, s
 }
 
 bool Harness::WaitForScene(int index, int maxFrames, Where where) {
-    return WaitUntil([&] { return Engine().SceneIndex() == index; }, maxFrames,
-                     fmt::format("scene {}", index), where);
+    const bool came = WaitUntil([&] { return Engine().SceneIndex() == index; }, maxFrames,
+                                fmt::format("scene {}", index), where);
+    if (came) Frames(1);  // a scene takes over at the end of a frame: let it be laid out and drawn once
+    return came;
 }
 
 bool Harness::WaitForScene(std::string_view name, int maxFrames, Where where) {
-    return WaitUntil([&] { return Engine().SceneName() == name; }, maxFrames,
-                     fmt::format("scene \"{}\"", name), where);
+    const bool came = WaitUntil([&] { return Engine().SceneName() == name; }, maxFrames,
+                                fmt::format("scene \"{}\"", name), where);
+    if (came) Frames(1);
+    return came;
 }
 
 bool Harness::WaitForObject(std::string_view name, int maxFrames, Where where) {

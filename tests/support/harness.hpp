@@ -111,7 +111,8 @@ class Harness {
     void DragWorld(Vec2 from, Vec2 to, int frames = 20, Where where = Where::current());
 
     // The UI, by object name.
-    /// The active object of this name that is a button or a raycast target, or nullptr.
+    /// The active object of this name that is a button or a raycast target, else the active
+    /// button whose label shows this text, or nullptr.
     [[nodiscard]] engine::Object* FindUi(std::string_view name);
     /// Why a press on the named object would not reach it (absent, inactive, not laid out,
     /// off-screen, clipped, covered, not interactable), or empty when it would.
@@ -129,6 +130,7 @@ class Harness {
     /// description, the frames waited and the scene when it does not hold within the limit.
     bool WaitUntil(const std::function<bool()>& condition, int maxFrames = 600, std::string_view what = {},
                    Where where = Where::current());
+    /// Waits for the scene to take over, then runs one frame so that it is laid out and drawn.
     bool WaitForScene(int index, int maxFrames = 600, Where where = Where::current());
     bool WaitForScene(std::string_view name, int maxFrames = 600, Where where = Where::current());
     bool WaitForObject(std::string_view name, int maxFrames = 600, Where where = Where::current());

@@ -86,7 +86,7 @@ Button& MakeButton(Object& parent, std::string name, Vec2 anchor, Vec2 size, Vec
 }
 
 struct Clicks {
-    int play = 0, hidden = 0, far = 0, off = 0;
+    int play = 0, hidden = 0, far = 0, off = 0, go = 0;
     std::vector<int> rows;
 };
 Clicks g_clicks;
@@ -126,6 +126,12 @@ void BuildMenu(Engine& engine) {
     MakeButton(canvas, "Hidden", {0, 0}, {300, 150}, {40, 300}, &g_clicks.hidden);
     Rectangle(canvas, "Panel", {0, 0}, {460, 200}, {0, 280}, 0x1f2847);
     MakeButton(canvas, "Far", {0, 0}, {200, 150}, {1200, 300}, &g_clicks.far);
+    // Named like the kit's buttons: found by its label.
+    MakeButton(canvas, "button", {1, 0}, {300, 120}, {-40, 440}, &g_clicks.go)
+        .GetObject()
+        .FindChild("label")
+        ->Get<Text>()
+        ->text = "Go";
     MakeButton(canvas, "Off", {0, 0}, {200, 150}, {500, 300}, &g_clicks.off).GetObject().SetActive(false);
 
     Object& field = Rectangle(canvas, "Name", {1, 0}, {300, 120}, {-40, 300}, 0x2c3863);
@@ -193,7 +199,9 @@ TEST(Harness, PressReachesOnlyAButtonThatIsActiveOnScreenAndOnTop) {
         EXPECT_NE(game.CannotPress(c.name).find(c.why), std::string::npos) << game.CannotPress(c.name);
         EXPECT_NONFATAL_FAILURE(game.Press(c.name), c.why);
     }
-    EXPECT_EQ(g_clicks.hidden + g_clicks.far + g_clicks.off + g_clicks.rows[5], 0);
+    EXPECT_EQ(g_clicks.hidden + g_clicks.far + g_clicks.off + g_clicks.rows[3], 0);
+    EXPECT_TRUE(game.Press("Go"));
+    EXPECT_EQ(g_clicks.go, 1);
 
     // The router runs after Input in the same frame: a press shows at once.
     game.Down(game.CentreOf("Play"));
