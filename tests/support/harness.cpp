@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 
 #include "engine/device/paths.hpp"
 #include "engine/graphics/camera.hpp"
@@ -113,8 +114,12 @@ Harness::Harness(LaunchOptions options) : options_(std::move(options)) {
     app_ = std::make_unique<engine::App>(app);
     g_current = this;
     app_->GetEngine().GetRandom().Seed(options_.seed);
-    if (options_.configure) options_.configure(app_->GetEngine());
-    Frames(options_.settleFrames);
+    try {
+        if (options_.configure) options_.configure(app_->GetEngine());
+        Frames(options_.settleFrames);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the launch threw: " << e.what();
+    }
 }
 
 Harness::~Harness() {
