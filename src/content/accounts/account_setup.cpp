@@ -45,12 +45,14 @@ game::AccountSettings ParseAccountSettings(const std::string& text) {
     return settings;
 }
 
-AccountSetup::AccountSetup(engine::Engine& engine, const std::string& settingsText) {
+AccountSetup::AccountSetup(engine::Engine& engine, const std::string& settingsText,
+                           services::ServiceFaults faults) {
     const std::string folder = engine::paths::DataFolder().string();
     services::ConnectOptions options;
     options.server = services::ServerFromSettings(settingsText);
     options.data_folder = folder;
     options.seed_dir = engine::paths::FindAsset("world").string();
+    options.faults = faults;
     services::Error error;
     client_ = services::Connect(options, queue_, &error);
     if (error.code != services::ErrorCode::kNone) engine::log::Warning("world: {}", error.Report());

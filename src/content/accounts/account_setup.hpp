@@ -12,6 +12,7 @@
 #include "game/accounts/account_services.hpp"
 #include "services/analytics/analytics.hpp"
 #include "services/client/world_client.hpp"
+#include "services/common/faults.hpp"
 
 namespace content::accounts {
 
@@ -22,7 +23,9 @@ game::AccountSettings ParseAccountSettings(const std::string& text);
 
 class AccountSetup : public engine::System {
   public:
-    AccountSetup(engine::Engine& engine, const std::string& settingsText);
+    /// `faults` make the world slow, failing or out of order (the test harness passes its own).
+    AccountSetup(engine::Engine& engine, const std::string& settingsText,
+                 services::ServiceFaults faults = {});
     ~AccountSetup() override;
 
     void OnInput(engine::Engine& engine) override;
