@@ -9,6 +9,7 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/ads_services.hpp"
 #include "game/ads/results_ads.hpp"
+#include "scripted_network.hpp"
 #include "services/ads/tip_card_network.hpp"
 #include "support/harness.hpp"
 
@@ -20,8 +21,8 @@ using services::AdFormat;
 struct AdsWorld {
     services::MainThreadQueue queue;
     services::TipCardDesk desk;
-    services::TipCardNetwork mediation{services::kMediationNetwork, desk, queue};
-    services::TipCardNetwork second{services::kSecondNetwork, desk, queue};
+    ScriptedNetwork mediation{services::kMediationNetwork, desk, queue};
+    ScriptedNetwork second{services::kSecondNetwork, desk, queue};
     bool online = true;
     support::Harness game;
 
@@ -112,20 +113,58 @@ TEST(AdsManagerFlow, NoProviderMeansEveryCallDoesNothing) {
 }
 
 TEST(AdsManagerFlow, FailedLoadsStopAfterFiveAndComeBackWithTheConnection) {
-    AdsWorld w(std::vector<std::string>{});  // no tips: every load fails
+    AdsWorld w;
+    w.mediation.failing = {AdFormat::kRewarded, AdFormat::kRewardedInterstitial, AdFormat::kInterstitial};
     w.Choose("mediation:1");
     w.Run(30);
-    EXPECT_FALSE(w.mediation.State(AdFormat::kRewarded) == services::AdState::kLoading);
+    using Loads = std::map<AdFormat, int>;
+    EXPECT_EQ(w.mediation.loads, (Loads{{AdFormat::kRewarded, 5},
+                                        {AdFormat::kRewardedInterstitial, 5},
+                                        {AdFormat::kInterstitial, 5}}));
     w.Ads().ShowRewardedAd([](RewardInternal) { FAIL(); });
     w.Run(3);
     EXPECT_FALSE(w.desk.Card());
-    // Offline, then back: the counters restart and loads go out again.
+    // Offline, then back: the counters restart and each kind gets five more attempts.
     w.online = false;
     w.Run(2);
+    w.mediation.loads.clear();
     w.online = true;
-    w.game.Frames(1);
-    EXPECT_EQ(w.mediation.State(AdFormat::kRewarded), services::AdState::kLoading);
-    EXPECT_EQ(w.mediation.State(AdFormat::kInterstitial), services::AdState::kLoading);
+    w.Run(30);
+    EXPECT_EQ(w.mediation.loads, (Loads{{AdFormat::kRewarded, 5},
+                                        {AdFormat::kRewardedInterstitial, 5},
+                                        {AdFormat::kInterstitial, 5}}));
+}
+
+TEST(AdsManagerFlow, RewardedFallsBackToRewardedInterstitial) {
+    // The mediation network rewards a rewarded interstitial on display; the second only when watched.
+    for (auto [settings, rewardsWhenClosedAtOnce] : {std::pair{"mediation:1", 1}, std::pair{"second:1", 0}}) {
+        AdsWorld w;
+        w.mediation.failing = w.second.failing = {AdFormat::kRewarded};
+        w.Choose(settings);
+        w.Run(20);
+        int rewards = 0;
+        w.Ads().ShowRewardedAd([&](RewardInternal) { ++rewards; });
+        w.Run();
+        ASSERT_TRUE(w.desk.Card()) << settings;
+        EXPECT_EQ(w.desk.Card()->format, AdFormat::kRewardedInterstitial);
+        w.desk.Finish(false);
+        w.Run();
+        EXPECT_EQ(rewards, rewardsWhenClosedAtOnce) << settings;
+    }
+}
+
+TEST(AdsManagerFlow, InterstitialsRewardOnlyOnTheMediationNetwork) {
+    for (auto [settings, expected] : {std::pair{"mediation:1", 1}, std::pair{"second:1", 0}}) {
+        AdsWorld w;
+        w.Choose(settings);
+        int rewards = 0;
+        w.Ads().ShowInterstitialAd([&](RewardInternal r) { rewards += r._rewardAmount; });
+        w.Run();
+        ASSERT_TRUE(w.desk.Card()) << settings;
+        w.desk.Finish(true);
+        w.Run();
+        EXPECT_EQ(rewards, expected) << settings;
+    }
 }
 
 TEST(AdsManagerBanner, PlacesAndSizes) {
