@@ -205,6 +205,13 @@ TEST(ResultAds, EveryNthResultShowsAnInterstitialAndADefeatOneRestartsTheWins) {
     EXPECT_EQ(cards, 2);
     EXPECT_EQ(engine::Preferences::Shared().GetInt(WinAds::winAds), 0);
     EXPECT_EQ(engine::Preferences::Shared().GetInt(DefeatAds::defeatAds), 6);
+    // Defeats in an X-lives run are not counted; the rewarded offer restarts the count.
+    DefeatAds::isXLivesRun = [] { return true; };
+    DefeatAds::TryShowAds();
+    DefeatAds::isXLivesRun = nullptr;
+    EXPECT_EQ(DefeatAds::_instance->currentDefeats, 6);
+    DefeatAds::_instance->ShowAd();
+    EXPECT_EQ(engine::Preferences::Shared().GetInt(DefeatAds::defeatAds), 0);
     DefeatAds::remote_Defeats_For_Short_Ad = 0;
 }
 
