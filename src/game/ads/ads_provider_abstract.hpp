@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "services/common/main_thread_queue.hpp"
+
 namespace game {
 
 struct RewardInternal {
@@ -48,6 +50,15 @@ class AdsProviderAbstract {
 
   protected:
     virtual void SetBannerAdHeight(int height) = 0;
+
+    /// A network handler that does nothing once this provider is gone (the network may outlive it).
+    template <class F>
+    auto Guarded(F handler) {
+        return [alive = services::Owner(life_), handler](auto&&... args) {
+            if (!alive.expired()) handler(std::forward<decltype(args)>(args)...);
+        };
+    }
+    services::Lifetime life_ = services::MakeLifetime();
 
     InitHandler InitializationFinishedCallback;
     LoadHandler RewardedAdLoadingFinishedCallback, RewardedInterstitialAdLoadingFinishedCallback,

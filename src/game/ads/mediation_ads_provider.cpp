@@ -13,16 +13,16 @@ MediationAdsProvider::MediationAdsProvider(services::AdNetwork& network, std::st
 void MediationAdsProvider::Init(InitHandler done) {
     InitializationFinishedCallback = std::move(done);
     services::AdListener listener;
-    listener.initialised = [this](bool ok, int code, const std::string& message) {
+    listener.initialised = Guarded([this](bool ok, int code, const std::string& message) {
         Call(InitializationFinishedCallback,
              ok ? InitializationResult{true, 0, ""} : InitializationResult{false, code, message});
-    };
-    listener.loaded = [this](AdFormat f) { OnLoaded(f); };
-    listener.load_failed = [this](AdFormat f, int, const std::string& m) { OnLoadFailed(f, m); };
-    listener.shown = [this](AdFormat f) { OnShown(f); };
-    listener.show_failed = [this](AdFormat f, int, const std::string& m) { OnShowFailed(f, m); };
-    listener.rewarded = [this](AdFormat f) { OnRewarded(f); };
-    listener.closed = [this](AdFormat f) { OnClosed(f); };
+    });
+    listener.loaded = Guarded([this](AdFormat f) { OnLoaded(f); });
+    listener.load_failed = Guarded([this](AdFormat f, int, const std::string& m) { OnLoadFailed(f, m); });
+    listener.shown = Guarded([this](AdFormat f) { OnShown(f); });
+    listener.show_failed = Guarded([this](AdFormat f, int, const std::string& m) { OnShowFailed(f, m); });
+    listener.rewarded = Guarded([this](AdFormat f) { OnRewarded(f); });
+    listener.closed = Guarded([this](AdFormat f) { OnClosed(f); });
     network_.Init(std::move(listener));
 }
 

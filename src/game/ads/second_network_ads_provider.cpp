@@ -36,30 +36,30 @@ void SecondNetworkAdsProvider::Init(InitHandler done) {
     _interstitialAdUnitId = "Interstitial_Android";
     _bannerAdUnitId = "BannerAndroid2";
     services::AdListener listener;
-    listener.initialised = [this](bool ok, int code, const std::string& message) {
+    listener.initialised = Guarded([this](bool ok, int code, const std::string& message) {
         Call(InitializationFinishedCallback,
              ok ? InitializationResult{true, 0, ""} : InitializationResult{false, code, message});
-    };
-    listener.loaded = [this](AdFormat f) {
+    });
+    listener.loaded = Guarded([this](AdFormat f) {
         if (f == AdFormat::kBanner) return Call(BannerAdLoadingFinishedCallback, AdLoadingResult{true, ""});
         if (auto& l = ListenerOf(f)) l->OnLoaded();
-    };
-    listener.load_failed = [this](AdFormat f, int code, const std::string& m) {
+    });
+    listener.load_failed = Guarded([this](AdFormat f, int code, const std::string& m) {
         if (f == AdFormat::kBanner) return Call(BannerAdLoadingFinishedCallback, AdLoadingResult{false, m});
         if (auto& l = ListenerOf(f)) l->OnLoadFailed(code, m);
-    };
-    listener.show_failed = [this](AdFormat f, int code, const std::string& m) {
+    });
+    listener.show_failed = Guarded([this](AdFormat f, int code, const std::string& m) {
         if (f == AdFormat::kBanner) return;
         if (auto& l = ListenerOf(f)) l->OnShowFailed(code, m);
-    };
-    listener.shown = [this](AdFormat) { watched_ = false; };
-    listener.rewarded = [this](AdFormat) { watched_ = true; };
-    listener.closed = [this](AdFormat f) {
+    });
+    listener.shown = Guarded([this](AdFormat) { watched_ = false; });
+    listener.rewarded = Guarded([this](AdFormat) { watched_ = true; });
+    listener.closed = Guarded([this](AdFormat f) {
         bool watched = watched_;
         watched_ = false;
         if (f == AdFormat::kBanner) return Call(OnBannerAdClosedCallback);
         if (auto& l = ListenerOf(f)) l->OnShowComplete(watched);
-    };
+    });
     network_.Init(std::move(listener));
     SetBannerAdHeight(kBannerHeight);
 }
