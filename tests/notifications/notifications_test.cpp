@@ -17,6 +17,7 @@ struct Device {
     services::MainThreadQueue queue;
     bool answer = true;
     int asked = 0;
+    std::vector<std::string> shown;
     services::StoredNotifications device;
     support::Harness game;
 
@@ -28,7 +29,10 @@ struct Device {
                   ++asked;
                   reply(answer);
               },
-              [](const services::ScheduledNotification&) { return true; }),
+              [this](const services::ScheduledNotification& n) {
+                  shown.push_back(n.text);
+                  return true;
+              }),
           game({.dataFolder = folder, .configure = [](engine::Engine& e) {
                     e.RegisterScene(0, "Menu",
                                     [](engine::Engine& w) { w.CreateObject("n").Add<Notifications>(); });
