@@ -5,6 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/foundation/level_builder.hpp"
+#include "game/online/online_hooks.hpp"
 #include "game/online/story_mode_list.hpp"
 
 namespace {
@@ -29,7 +30,7 @@ class Story : public ::testing::Test {
     void SetUp() override {
         world.engine->RegisterScene(3, "Playmode", [](engine::Engine&) {});
         story = &world.engine->CreateObject("story").Add<StoryModeList>();
-        StoryModeList::onFetchFailed = [this] { ++failures; };
+        game::OnlineHooks::levelNotLoaded = [this] { ++failures; };
         ASSERT_TRUE(
             world.RunUntil([&] { return story->StoryListArrived() && !story->randomLevels.empty(); }));
         auto& object = world.engine->CreateObject("next");
@@ -37,9 +38,7 @@ class Story : public ::testing::Test {
         next = engine::Handle<engine::ui::Button>(&object.Add<engine::ui::Button>());
         game::LevelBuilder::SetLocalLevel();
     }
-    void TearDown() override {
-        StoryModeList::onFetchFailed = [] {};
-    }
+    void TearDown() override { game::OnlineHooks::Reset(); }
     int MaxStory() { return engine::Preferences::Shared().GetInt("maxStory", 0); }
     void SetMaxStory(int v) { engine::Preferences::Shared().SetInt("maxStory", v); }
     bool Playing(const std::string& name) {

@@ -141,6 +141,7 @@ void LevelCloud::ResetForTests() {
         DelayedExecutionQueue.clear();
     }
     OnLevelsLoad.Clear();
+    catalogueReadFailed = false;
     challengeMapNames.clear();
     storyLevelNames.clear();
     storyLevelTexts.clear();
@@ -192,6 +193,7 @@ void LevelCloud::LoadLevelsNamesListHandler() {
     store->Get(MapCollection, MapListWithParamsDocument,
                {Owner(),
                 [](const std::optional<std::string>& doc) {
+                    catalogueReadFailed = false;
                     if (!doc) return;
                     auto parsed = nlohmann::json::parse(*doc, nullptr, false);
                     if (!parsed.is_object()) return;
@@ -202,6 +204,7 @@ void LevelCloud::LoadLevelsNamesListHandler() {
                 },
                 [self](const services::Error& error) {
                     engine::log::Warning("catalogue read failed, trying again: {}", error.Report());
+                    catalogueReadFailed = true;
                     if (self.Alive()) self->catalogueRetry_ = startupRetryDelay;
                 }});
 }

@@ -57,6 +57,8 @@ class LevelCloud : public Singleton<LevelCloud> {
     /// Makes the newest lists the main thread's view now (after a parse or edit on the main thread).
     static void AdoptLatest();
     static inline engine::Event<> OnLevelsLoad;
+    /// The last start-up read of the catalogue failed (it is being tried again).
+    static inline bool catalogueReadFailed = false;
 
     /// The main thread's view of the last catalogue read.
     static const CloudLists& Lists();

@@ -9,6 +9,7 @@
 #include "game/foundation/random_extensions.hpp"
 #include "game/foundation/scene_index.hpp"
 #include "game/online/level_cloud.hpp"
+#include "game/online/online_hooks.hpp"
 
 namespace game {
 
@@ -20,9 +21,9 @@ int MaxStory() {
 
 void PlayStoryLevel(const Level& level, bool endless) {
     LevelBuilder::PlayLevel(level, false, scene_index::kPlaymode);
-    if (endless) StoryModeList::saveStoryMenu();
+    if (endless) OnlineHooks::saveMenu(OnlineHooks::playStory);
     LevelBuilder::SetStoryLevel(endless);
-    StoryModeList::resetBackground();
+    OnlineHooks::resetBackground();
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void StoryModeList::OnFrame() {
 
 void StoryModeList::PlayNext() {
     int index = MaxStory();
-    saveStoryMenu();
+    OnlineHooks::saveMenu(OnlineHooks::playStory);
     LevelBuilder::SetStoryLevel(false);
     LoadLevelStart(index);
 }
@@ -61,17 +62,17 @@ void StoryModeList::LoadLevelStart(int index) {
         return;
     }
     if (index < 0) return;
-    loadingEffect(true);
+    OnlineHooks::loadingEffect(true);
     LevelCloud::GetOnlineLevel(
         self->levelsName[static_cast<size_t>(index)],
         [](const Level& level) {
-            loadingEffect(false);
+            OnlineHooks::loadingEffect(false);
             PlayStoryLevel(level, false);
         },
         false,
         [] {
-            loadingEffect(false);
-            onFetchFailed();
+            OnlineHooks::loadingEffect(false);
+            OnlineHooks::levelNotLoaded();
         });
 }
 
@@ -86,21 +87,21 @@ void StoryModeList::RandomLevel() {
         if (self->randomLevels.empty()) return;
     }
     self->loading = true;
-    loadingEffect(true);
+    OnlineHooks::loadingEffect(true);
     std::string id = self->GetNextRandom();
     engine::Handle<StoryModeList> handle(self);
     LevelCloud::GetOnlineLevel(
         id,
         [handle](const Level& level) {
             if (handle.Alive()) handle->loading = false;
-            loadingEffect(false);
+            OnlineHooks::loadingEffect(false);
             PlayStoryLevel(level, true);
         },
         false,
         [handle] {
             if (handle.Alive()) handle->loading = false;
-            loadingEffect(false);
-            onFetchFailed();
+            OnlineHooks::loadingEffect(false);
+            OnlineHooks::levelNotLoaded();
         });
 }
 

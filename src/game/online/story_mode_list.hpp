@@ -5,7 +5,7 @@
 // levels in a shuffled order, each once per launch, paying coins for wins in a row.
 //
 // A start whose fetch fails turns the loading effect off, clears the run's loading mark and tells
-// the player through onFetchFailed.
+// the player (OnlineHooks).
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,12 +23,6 @@ class StoryModeList : public Singleton<StoryModeList> {
     static inline int levelsRandomStreaNoSkips = 0;
     static inline int levelsRandomCoins = 0;
 
-    /// Hooks of the menu and play mode: the loading effect, recording the story menu, resetting the
-    /// kept background, and telling the player that a level could not be fetched.
-    static inline std::function<void(bool)> loadingEffect = [](bool) {};
-    static inline std::function<void()> saveStoryMenu = [] {};
-    static inline std::function<void()> resetBackground = [] {};
-    static inline std::function<void()> onFetchFailed = [] {};
     /// The story screen shown last fills itself again when the story list arrives.
     static inline std::function<void()> refillStoryScreen = [] {};
 
