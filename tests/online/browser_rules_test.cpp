@@ -42,7 +42,7 @@ TEST(LevelInfo, TextsOfResultsLimitsAndVotes) {
     level.results.wins = 50;
     level.results.fails = 50;
     level.results.plays = 100;
-    level.StructInfo.AllJumpsLimit = 0;
+    level.StructInfo.AllJumpsLimit = -1;
     level.StructInfo.GroundJumpsLimit = 999;
     level.StructInfo.TimeLimit = 999;
     auto few = game::LevelInfoTexts::Of(level);

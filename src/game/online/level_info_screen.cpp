@@ -20,8 +20,9 @@ namespace game {
 
 namespace {
 
+// A limit counts only when above 0 (a new level's -1 is none); 999 is the editor's "none".
 bool NoLimit(int32_t limit) {
-    return limit == 0 || limit == 999;
+    return limit <= 0 || limit == 999;
 }
 
 std::string LimitText(int32_t limit) {

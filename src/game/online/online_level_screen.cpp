@@ -215,7 +215,7 @@ void TheWorldScreen::Open(LevelDifficultyFilter filter, OnlineLevelListScreen::L
 }
 
 void TheWorldScreen::ShowCounts() {
-    if (LevelCloud::easyMapNames().empty()) return;
+    if (LevelCloud::easyMapNames().empty() && LevelCloud::onlineMapNames().empty()) return;
     auto set = [](engine::Handle<engine::ui::Text>& label, size_t n) {
         if (label) label->text = ValueView::ValueToString(static_cast<int>(n));
     };
