@@ -263,3 +263,30 @@ TEST(CloudScores, TriesAndValueChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CloudScores, LossesFinishedAtTheSameMomentOnTwoPhonesAllCount) {
+    CloudWorld world;
+    ASSERT_TRUE(world.RunUntil(CatalogueLoaded));
+    services::Error error;
+    auto second =
+        services::Connect({"", world.Folder().string(), BOPVEX_WORLD_SEED_DIR, "", {}}, world.queue, &error);
+    bool signedIn = false;
+    second->LoginWithCustomId("player-two", true,
+                              {world.life, [&](const auto&) { signedIn = true; }, [](const auto&) {}});
+    ASSERT_TRUE(world.RunUntil([&] { return signedIn; }));
+
+    const game::ChangeMap loss = {{"a", CatalogueValue::Int(1)}, {"c", CatalogueValue::Int(1)}};
+    LevelCloud::UpdateCommonLevelsInfoCollection(CloudWorld::kTwoSteps, loss);
+    LevelCloud::SetStore(second.get());
+    LevelCloud::UpdateCommonLevelsInfoCollection(CloudWorld::kTwoSteps, loss);
+    LevelCloud::SetStore(world.client.get());
+    world.Settle();
+    ASSERT_TRUE(world.RunUntil(
+        [&] { return world.CloudCatalogue().Find(CloudWorld::kTwoSteps)->Find("a")->AsInt() == 2; }));
+    EXPECT_EQ(world.CloudCatalogue().Find(CloudWorld::kTwoSteps)->Find("c")->AsInt(), 2);
+    second.reset();
+}
+
+}  // namespace
