@@ -10,6 +10,7 @@ namespace game {
 void RunCatalogueTransaction(const std::string& what, std::function<void(CloudLists&)> edit) {
     services::DocumentStore* store = LevelCloud::db();
     if (!store) return;
+    LevelCloud::CaptureBands();
     auto body = [edit](services::Transaction& tx) -> std::string {
         std::optional<std::string> doc =
             tx.Get(LevelCloud::MapCollection, LevelCloud::MapListWithParamsDocument);

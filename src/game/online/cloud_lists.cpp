@@ -38,7 +38,7 @@ std::vector<std::string> SortedBy(const std::vector<std::pair<std::string, int64
 
 }  // namespace
 
-void RebuildFromCatalogue(CloudLists& lists, Catalogue catalogue) {
+void RebuildFromCatalogue(CloudLists& lists, Catalogue catalogue, const std::vector<Difficulty>& bands) {
     lists.onlineMapsNamesWithParams = std::move(catalogue);
     const auto& items = lists.onlineMapsNamesWithParams.Items();
 
@@ -61,7 +61,15 @@ void RebuildFromCatalogue(CloudLists& lists, Catalogue catalogue) {
         lists.scoreCache[id] = entry;
         Level level = LevelCloud::ReadDictionaryToMap(Level(), entry);
         if (const CatalogueValue* l = entry.Find("l")) lists.onlineMapLevelsUpdatedDate[id] = l->AsText();
-        int difficulty = level.results.GetDifficulty();
+        float rate = 0.0f;
+        level.results.TryWinrate(rate);
+        int difficulty = 0;
+        for (const Difficulty& band : bands) {
+            if (band.isIn(rate)) {
+                difficulty = band.type;
+                break;
+            }
+        }
         if (difficulty < 1 || difficulty > 4) difficulty = 1;
         AddOnce(*byDifficulty[difficulty], listed[difficulty], id);
         plays.emplace_back(id, level.results.plays);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/foundation/difficulty_colors.hpp"
 #include "game/online/catalogue.hpp"
 
 namespace game {
@@ -27,7 +28,8 @@ struct CloudLists {
     std::vector<std::string> mostPlayedMapNames, mostLikedMapNames;
 };
 
-/// Replaces the catalogue by `catalogue` and rebuilds everything that follows from it.
-void RebuildFromCatalogue(CloudLists& lists, Catalogue catalogue);
+/// Replaces the catalogue by `catalogue` and rebuilds everything that follows from it, classing the
+/// levels by these difficulty bands (taken on the main thread: the rebuild may run on a worker).
+void RebuildFromCatalogue(CloudLists& lists, Catalogue catalogue, const std::vector<Difficulty>& bands);
 
 }  // namespace game

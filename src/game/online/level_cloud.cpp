@@ -21,6 +21,7 @@ std::mutex rebuildMutex;  // one rebuild at a time, so the growing lists lose no
 std::mutex latestMutex;
 std::shared_ptr<const CloudLists> latest = std::make_shared<CloudLists>();
 std::shared_ptr<const CloudLists> adopted = latest;
+std::vector<Difficulty> bands = DifficultyColors::StandardBands();  // under rebuildMutex
 
 std::shared_ptr<const CloudLists> Latest() {
     std::lock_guard lock(latestMutex);
@@ -102,13 +103,13 @@ void LevelCloud::ParseAndPublish(const std::string& text, const std::function<vo
     {
         std::lock_guard lock(rebuildMutex);
         auto next = std::make_shared<CloudLists>(*Latest());
-        RebuildFromCatalogue(*next, std::move(*catalogue));
+        RebuildFromCatalogue(*next, std::move(*catalogue), bands);
         try {
             if (edit) edit(*next);
         } catch (...) {
             // The read stands; only the edit is dropped.
             auto parsedOnly = std::make_shared<CloudLists>(*Latest());
-            RebuildFromCatalogue(*parsedOnly, *Catalogue::Parse(text));
+            RebuildFromCatalogue(*parsedOnly, *Catalogue::Parse(text), bands);
             Publish(std::move(parsedOnly));
             Enqueue(RaiseLevelsLoad);
             throw;
@@ -120,7 +121,16 @@ void LevelCloud::ParseAndPublish(const std::string& text, const std::function<vo
     Enqueue(RaiseLevelsLoad);
 }
 
+void LevelCloud::CaptureBands() {
+    std::vector<Difficulty> current = DifficultyColors::_instance.Alive()
+                                          ? DifficultyColors::_instance->difficulties
+                                          : DifficultyColors::StandardBands();
+    std::lock_guard lock(rebuildMutex);
+    bands = std::move(current);
+}
+
 bool LevelCloud::UpdateLevelsNamesListFromJsonString(const std::string& text) {
+    CaptureBands();
     try {
         ParseAndPublish(text, nullptr);
         return true;

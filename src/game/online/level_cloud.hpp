@@ -118,6 +118,8 @@ class LevelCloud : public Singleton<LevelCloud> {
     void GetChallengeLevels();
     /// Parses a catalogue text and rebuilds the lists; false when the text is not a catalogue.
     static bool UpdateLevelsNamesListFromJsonString(const std::string& text);
+    /// Takes the scene's difficulty bands for the next rebuilds (main thread).
+    static void CaptureBands();
 
     static Level ReadDocumentToMap(Level level, const CatalogueEntry& scores);
     static Level ReadDictionaryToMap(Level level, const CatalogueEntry& entry);
