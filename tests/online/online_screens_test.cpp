@@ -80,9 +80,11 @@ TEST(OnlineScreens, BrowseALevelAndOpenItsInformation) {
     game.Press("Close info");
     EXPECT_FALSE(g_screens.info->IsActive());
 
-    // A name nothing matches empties the list.
-    game::OnlineLevelListScreen::nameFilter = "no such level";
-    g_screens.list->Filter();
+    // Typing in the filter fields lists again; a name nothing matches empties the list.
+    auto* filter = g_screens.list->GetObject().Get<game::NameFilter>();
+    filter->inputField->SetValue("HOP");
+    EXPECT_EQ(g_screens.list->filtered, (std::vector<std::string>{"online_mapFirst Hop (by QOR)"}));
+    filter->inputCreatorField->SetValue("someone");
     EXPECT_EQ(ListView()->Current(), content::kit::List::State::Empty);
 }
 
