@@ -8,12 +8,14 @@
 #include "game/foundation/level_builder.hpp"
 #include "game/online/level_cloud.hpp"
 #include "game/online/online_hooks.hpp"
+#include "game/online/story_mode_list.hpp"
 #include "services/client/connect.hpp"
 #include "support/harness.hpp"
 
 namespace {
 
 content::online::OnlineScreens g_screens;
+engine::Handle<game::StoryScreen> g_story;
 
 // The starter world in the launch's data folder, its answers delivered at the start of each frame.
 class StarterWorld : public engine::System {
@@ -45,7 +47,9 @@ support::LaunchOptions Menu(services::ServiceFaults faults = {}) {
                     engine.RegisterScene(2, "Menu", [](engine::Engine& e) {
                         content::online::AddOnlineManagers(e);
                         g_screens = content::online::BuildOnlineScreens(e);
+                        g_story = content::online::BuildStoryScreen(e);
                     });
+                    engine.RegisterScene(3, "Playmode", [](engine::Engine&) {});
                     engine.LoadScene(2);
                 },
             .faults = faults};
@@ -97,6 +101,20 @@ TEST(OnlineScreens, AListWithoutTheCatalogueShowsItFailed) {
     game.Frames(2);
     EXPECT_EQ(ListView()->Current(), content::kit::List::State::Failed);
     game.Screenshot("failed");
+}
+
+TEST(OnlineScreens, TheStoryListsTheNextLevelAndPlaysIt) {
+    support::Harness game(Menu());
+    ASSERT_TRUE(
+        game.WaitUntil([] { return game::StoryModeList::getLevelList().size() == 2; }, 600, "the story"));
+    g_story->Show();
+    game.Frames(2);
+    EXPECT_EQ(g_story->buttons.size(), 1u);  // nothing won yet: the first level only
+    game.Screenshot("story");
+    game.Press("First Hop");
+    ASSERT_TRUE(game.WaitForScene(3));
+    EXPECT_TRUE(game::LevelBuilder::storyLevel);
+    EXPECT_EQ(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, "First Hop");
 }
 
 }  // namespace

@@ -197,7 +197,47 @@ Handle<game::LevelInfoScreen> BuildInfo(Engine& engine) {
     return handle;
 }
 
+void StoryRowTemplate(Object& row) {
+    row.name = "story row";
+    row.Add<eui::RectTransform>();
+    kit::Want(row, -1, 150);
+    kit::Paint(row, theme::kRowSprite, {1, 1, 1, 1}, true);
+    auto& button = row.Add<game::StoryButton>();
+    button.levelButton = &row.Add<eui::Button>();
+    button.text =
+        &kit::Overlay(row, "", theme::kBodySize, theme::kText, eui::Align::Start, true, 40, 330, 18, 70);
+    button.text->plain = true;
+    button.completedText =
+        &kit::Overlay(row, "", theme::kSmallSize - 4, theme::kCyan, eui::Align::Start, true, 40, 330, 84, 14);
+    button.difficultyText =
+        &kit::Overlay(row, "", theme::kSmallSize, theme::kMuted, eui::Align::End, true, 36, 36, 18, 70);
+    button.likeRateText =
+        &kit::Overlay(row, "", theme::kSmallSize - 4, theme::kMuted, eui::Align::End, false, 36, 36, 84, 14);
+}
+
 }  // namespace
+
+Handle<game::StoryScreen> BuildStoryScreen(Engine& engine) {
+    Object& screen = kit::Screen(engine, 30);
+    screen.name = "Story";
+    auto& story = screen.Add<game::StoryScreen>();
+    Object& panel = kit::Panel(screen, {60, 120, 960, 0});
+    kit::Title(panel, "Story");
+    kit::List& rows = kit::MakeList(panel, 1200, "The story is on its way", "The story could not be loaded");
+    story.rowsParent = rows.content;
+    story.rowTemplate = StoryRowTemplate;
+    story.playRandomButton = &kit::MainButton(panel, "Endless run");
+    Handle<game::StoryScreen> handle(&story);
+    Handle<kit::List> view(&rows);
+    kit::DarkButton(panel, "Back").onClick.Subscribe(story, [handle] {
+        if (handle) handle->Hide();
+    });
+    story.onFilled = [view](size_t count) {
+        if (view) view->Show(count > 0 ? kit::List::State::Ready : kit::List::State::Loading);
+    };
+    screen.SetActive(false);
+    return handle;
+}
 
 void AddOnlineManagers(Engine& engine) {
     Object& managers = engine.CreateObject("online managers");

@@ -10,6 +10,7 @@
 #include "engine/scene/handle.hpp"
 #include "game/online/level_info_screen.hpp"
 #include "game/online/online_level_screen.hpp"
+#include "game/online/story_screens.hpp"
 
 namespace content::online {
 
@@ -26,5 +27,8 @@ struct OnlineScreens {
 /// opens the information screen.
 OnlineScreens BuildOnlineScreens(engine::Engine& engine, game::OnlineLevelListScreen::PlayOption kind =
                                                              game::OnlineLevelListScreen::PlayOption::levels);
+
+/// The story's list of open levels with the endless run's button, inactive.
+engine::Handle<game::StoryScreen> BuildStoryScreen(engine::Engine& engine);
 
 }  // namespace content::online

@@ -124,6 +124,7 @@ void StoryScreen::Fill() {
         }
     }
     if (playRandomButton) playRandomButton->GetObject().SetActive(n > 0 && m >= n);
+    onFilled(buttons.size());
 }
 
 std::string StoryModeStartScreen::CompletedText(size_t completed, size_t listed) {

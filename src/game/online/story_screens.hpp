@@ -41,6 +41,8 @@ class StoryScreen : public Screen {
     engine::Template rowTemplate;
     engine::Handle<engine::Object> rowsParent;
     engine::Handle<engine::ui::Button> playRandomButton;
+    /// Shows the list's state by the number of rows made (none until the story has arrived).
+    std::function<void(size_t rows)> onFilled = [](size_t) {};
 
     void OnCreate() override;
     void Start() override;
