@@ -6,6 +6,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/accounts/account_services.hpp"
+#include "game/accounts/start_notifications.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/ads_services.hpp"
 #include "game/ads/results_ads.hpp"
@@ -72,6 +73,22 @@ TEST(AdsProviderChoice, FirstEnabledKnownTitleWins) {
         s.ParseSettings(c.text);
         EXPECT_EQ(s.GetEnabledProviderType(), c.type) << c.text;
     }
+}
+
+TEST(AdsManagerFlow, TheStartUpSettingsChooseTheNetworkPlacesAndPeriods) {
+    AdsWorld w;
+    RemoteStartSettings s;
+    s.adsProviderSettings = "mediation:0;second:1";
+    s.bannerPlaces = std::array<bool, 3>{true, false, false};
+    s.maxDefeatsBeforeShortAd = 7;
+    StartNotifications::OnSettings.Raise(s);
+    w.Run();
+    EXPECT_EQ(w.Ads().ProviderSettings().GetEnabledProviderType(),
+              AdsProviderSettings::AdsProviderType::SecondNetwork);
+    EXPECT_EQ(AdsManager::_isInitialized, true);
+    EXPECT_EQ(DefeatAds::remote_Defeats_For_Short_Ad, 7);
+    EXPECT_TRUE(w.desk.Banner()) << "the menu place is on and the scene is the menu";
+    DefeatAds::remote_Defeats_For_Short_Ad = 0;
 }
 
 TEST(AdsManagerFlow, RewardedGrantsOnceForEachNetwork) {

@@ -51,6 +51,8 @@ void AdsManager::Start() {
     started_ = true;
     LogInfoEvent("AdsManager: Start method call.");
     _noInternet = NoInternet();
+    // The hook reports changes only: the scene the manager starts in is the current one until then.
+    if (_currentSceneName.empty()) _currentSceneName = engine::World().SceneName();
 }
 
 bool AdsManager::NoInternet() const {
