@@ -132,6 +132,8 @@ class BlockBehaviour : public engine::Component {
 
   private:
     void OnLevelBuildComplete();
+    /// Takes the object's renderer when none was given and puts it on the blocks' sorting layer.
+    void TakeRenderer();
     uint64_t buildSubscription_ = 0;
 };
 

@@ -13,7 +13,6 @@
 
 namespace engine {
 class Camera;
-class BoxCollider;
 class TweenHandle;
 }  // namespace engine
 
@@ -35,7 +34,11 @@ class PlaymodeCameraBehaviour : public Singleton<PlaymodeCameraBehaviour> {
     engine::Handle<engine::Camera> camera;
     /// The followed object (its transform is the target).
     engine::Handle<engine::Object> _transformToFollow;
-    engine::Handle<engine::BoxCollider> box;
+    /// The dead zone, relative to the camera's position.
+    struct Box {
+        engine::Vec2 size{4, 6};
+        engine::Vec2 offset{};
+    } box;
     engine::Vec2 _leftDownCornerOffset, _rightUpCornerOffset;
     engine::Vec2 _leftDownCorner, _rightUpCorner;
     float _height = 0.0f;

@@ -114,6 +114,14 @@ class PlaymodeManager : public Singleton<PlaymodeManager> {
     engine::Routine Timer();
     engine::Routine TimeScore();
     [[nodiscard]] const StructInfo& Info() const;
+
+    // The robot, reached through its controller.
+    void CreatePlayer(engine::Vec2 position);
+    void SetPlayerControl(bool control);
+    [[nodiscard]] engine::Object* PlayerObject() const;
+    void PlayerDie();
+    [[nodiscard]] bool PlayerDead() const;
+    [[nodiscard]] bool PlayerAntigrav() const;
 };
 
 }  // namespace game
