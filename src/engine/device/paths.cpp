@@ -13,7 +13,8 @@ std::filesystem::path g_dataFolder;
 std::vector<std::filesystem::path> g_extraAssetFolders;
 
 std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "bopvex";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "bopvex";
     if (const char* home = std::getenv("HOME"); home && *home) {
         return std::filesystem::path(home) / ".local" / "share" / "bopvex";
     }
@@ -47,7 +48,9 @@ const std::filesystem::path& DataFolder() {
     return g_dataFolder;
 }
 
-void SetDataFolder(const std::filesystem::path& folder) { g_dataFolder = folder; }
+void SetDataFolder(const std::filesystem::path& folder) {
+    g_dataFolder = folder;
+}
 
 std::filesystem::path FindAsset(const std::string& relative) {
     for (const auto& folder : AssetFolders()) {
@@ -64,6 +67,8 @@ std::filesystem::path Asset(const std::string& relative) {
     return found;
 }
 
-void AddAssetFolder(const std::filesystem::path& folder) { g_extraAssetFolders.insert(g_extraAssetFolders.begin(), folder); }
+void AddAssetFolder(const std::filesystem::path& folder) {
+    g_extraAssetFolders.insert(g_extraAssetFolders.begin(), folder);
+}
 
 }  // namespace engine::paths

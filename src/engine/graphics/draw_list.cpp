@@ -24,13 +24,15 @@ void DrawList::AddQuad(const TextureRef& texture, const Vec2 corners[4], Color t
 }
 
 void DrawList::AddRect(const TextureRef& texture, Rect pixels, Color tint) {
-    const Vec2 corners[4] = {
-        {pixels.x, pixels.y}, {pixels.x + pixels.w, pixels.y}, {pixels.x + pixels.w, pixels.y + pixels.h},
-        {pixels.x, pixels.y + pixels.h}};
+    const Vec2 corners[4] = {{pixels.x, pixels.y},
+                             {pixels.x + pixels.w, pixels.y},
+                             {pixels.x + pixels.w, pixels.y + pixels.h},
+                             {pixels.x, pixels.y + pixels.h}};
     AddQuad(texture, corners, tint, texture.uv);
 }
 
-void DrawList::AddTriangles(uint32_t page, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+void DrawList::AddTriangles(uint32_t page, const std::vector<Vertex>& vertices,
+                            const std::vector<int>& indices) {
     Batch& batch = BatchFor(page);
     int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());

@@ -25,7 +25,7 @@ struct Vertex {
 };
 
 class DrawList {
-public:
+  public:
     /// A quad given by its four corners in order (top left, top right, bottom right, bottom left).
     void AddQuad(const TextureRef& texture, const Vec2 corners[4], Color tint, Rect uv);
     void AddQuad(const TextureRef& texture, const Vec2 corners[4], Color tint) {
@@ -50,7 +50,7 @@ public:
     [[nodiscard]] const std::vector<Batch>& Batches() const { return batches_; }
     void Clear();
 
-private:
+  private:
     Batch& BatchFor(uint32_t page);
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;

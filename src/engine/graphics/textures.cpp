@@ -12,6 +12,8 @@ TextureStore& Textures() {
     return *g_store;
 }
 
-void SetTextureStore(TextureStore* store) { g_store = store; }
+void SetTextureStore(TextureStore* store) {
+    g_store = store;
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 class TextureStore {
-public:
+  public:
     virtual ~TextureStore() = default;
     /// Uploads straight RGBA pixels (8 bits a channel, row by row) as a texture of its own.
     virtual TextureRef Upload(const uint32_t* rgba, int width, int height) = 0;

@@ -39,7 +39,7 @@ struct RawPointer {
 enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab };
 
 class Input : public System {
-public:
+  public:
     void Queue(const RawPointer& event) { queued_.push_back(event); }
     void QueueKey(Key key) { queuedKeys_.push_back(key); }
     void QueueText(const std::string& utf8) { queuedText_ += utf8; }
@@ -60,7 +60,7 @@ public:
 
     void OnInput(Engine& engine) override;
 
-private:
+  private:
     std::vector<RawPointer> queued_;
     std::vector<RawPointer> frameEvents_;
     std::vector<Key> queuedKeys_, keys_;

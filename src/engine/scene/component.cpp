@@ -6,7 +6,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -20,15 +22,21 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && object_ && object_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && object_ && object_->ActiveInHierarchy();
+}
 
 RoutineId Component::StartRoutine(Routine routine) {
     return Engine::Current().Routines().Start(HandleId(), std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { Engine::Current().Routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    Engine::Current().Routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { Engine::Current().Routines().StopAll(HandleId()); }
+void Component::StopAllRoutines() {
+    Engine::Current().Routines().StopAll(HandleId());
+}
 
 namespace {
 Routine CallLater(float delaySeconds, std::function<void()> fn) {

@@ -19,7 +19,7 @@ struct PointerEvent;
 using RoutineId = uint64_t;
 
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -82,7 +82,7 @@ public:
     static constexpr uint8_t kWantsLate = 4;
     [[nodiscard]] uint8_t Wants() const { return wants_; }
 
-private:
+  private:
     friend class Object;
     friend class Engine;
     Object* object_ = nullptr;

@@ -23,7 +23,9 @@ void Guarded(const char* what, Fn&& fn) {
 
 }  // namespace
 
-Engine::Engine() : routines_(time_) { g_current = this; }
+Engine::Engine() : routines_(time_) {
+    g_current = this;
+}
 
 Engine::~Engine() {
     for (auto& object : objects_) {
@@ -33,7 +35,12 @@ Engine::~Engine() {
     if (g_current == this) g_current = nullptr;
 }
 
-Engine& Engine::Current() { return *g_current; }
+Engine& Engine::Current() {
+    return *g_current;
+}
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
 
 // ---- objects
 
@@ -56,7 +63,8 @@ Object& Engine::CreateObject(std::string name, Object* parent) {
     return object;
 }
 
-Object& Engine::Instantiate(const Template& assemble, Vec2 position, float angle, Object* parent, std::string name) {
+Object& Engine::Instantiate(const Template& assemble, Vec2 position, float angle, Object* parent,
+                            std::string name) {
     auto owned = std::make_unique<Object>(std::move(name));
     Object& object = *owned;
     Register(object, parent);
@@ -93,7 +101,9 @@ void Engine::Destroy(Object& object, float delaySeconds) {
     }
 }
 
-void Engine::Destroy(Component& component) { componentsToDestroy_.emplace_back(component); }
+void Engine::Destroy(Component& component) {
+    componentsToDestroy_.emplace_back(component);
+}
 
 void Engine::Keep(Object& object) {
     Object* root = &object;
@@ -117,7 +127,8 @@ std::vector<Object*> Engine::FindWithTag(std::string_view tag) const {
 }
 
 size_t Engine::ObjectCount() const {
-    return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
 }
 
 // ---- component life cycle
@@ -146,7 +157,9 @@ void Engine::DisableComponent(Component& component) {
     Guarded("disable handler", [&] { component.OnDisable(); });
 }
 
-void Engine::QueueStart(Component& component) { pendingStarts_.emplace_back(component); }
+void Engine::QueueStart(Component& component) {
+    pendingStarts_.emplace_back(component);
+}
 
 void Engine::EnsureStarted(Component& component) {
     if (component.started_ || !component.IsActiveAndEnabled()) return;
@@ -158,11 +171,12 @@ void Engine::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
         std::vector<Handle<Component>> batch;
         batch.swap(pendingStarts_);
-        std::stable_sort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
-            int oa = a ? a->startOrder : 0;
-            int ob = b ? b->startOrder : 0;
-            return oa < ob;
-        });
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](const Handle<Component>& a, const Handle<Component>& b) {
+                             int oa = a ? a->startOrder : 0;
+                             int ob = b ? b->startOrder : 0;
+                             return oa < ob;
+                         });
         for (auto& handle : batch) {
             if (Component* c = handle.Get()) EnsureStarted(*c);
         }

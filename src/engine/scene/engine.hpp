@@ -23,7 +23,7 @@ class Engine;
 
 /// A part of the engine that works in one or more phases of the frame (physics, drawing ...).
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual void OnInput(Engine& /*engine*/) {}
     /// Runs once per physics step, after the components' step callbacks.
@@ -49,7 +49,7 @@ struct SceneLoad {
 };
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -57,13 +57,15 @@ public:
 
     /// The running engine. There is one per process.
     static Engine& Current();
+    /// The running engine, or nullptr when there is none.
+    static Engine* TryCurrent();
 
     // Objects.
     Object& CreateObject(std::string name, Object* parent = nullptr);
     /// Makes an object from a template, fully assembled, placed and parented before any of its
     /// creation handlers runs; they have run when the call returns (if it is active).
-    Object& Instantiate(const Template& assemble, Vec2 position = {}, float angle = 0.0f, Object* parent = nullptr,
-                        std::string name = "");
+    Object& Instantiate(const Template& assemble, Vec2 position = {}, float angle = 0.0f,
+                        Object* parent = nullptr, std::string name = "");
     /// Destroys at the end of the frame (or after a delay of game time).
     void Destroy(Object& object, float delaySeconds = 0.0f);
     void Destroy(Component& component);
@@ -132,8 +134,10 @@ public:
     }
 
     RoutineScheduler& Routines() { return routines_; }
+    /// Runs Start now if the component is enabled and has not started (before a contact, say).
+    void EnsureStarted(Component& component);
 
-private:
+  private:
     friend class Object;
     friend class Component;
 
@@ -143,7 +147,6 @@ private:
     void CreateComponent(Component& component);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
-    void EnsureStarted(Component& component);
     void QueueStart(Component& component);
     void RunPendingStarts();
     void RunStep();
@@ -182,6 +185,8 @@ private:
 };
 
 /// Shorthand for the running engine.
-inline Engine& World() { return Engine::Current(); }
+inline Engine& World() {
+    return Engine::Current();
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ using SubscriptionId = uint64_t;
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     /// Subscribes a handler that lives as long as its owner (any object or component).
@@ -64,7 +64,7 @@ public:
         Compact();
     }
 
-private:
+  private:
     struct Entry {
         SubscriptionId id;
         HandleTable::Id owner;

@@ -11,7 +11,7 @@ namespace engine {
 /// The process-wide table of live objects and components. A slot's generation changes when its
 /// occupant is released, so every handle to the old occupant turns stale.
 class HandleTable {
-public:
+  public:
     struct Id {
         uint32_t index = 0;
         uint32_t generation = 0;  // 0 never names a live entry
@@ -29,7 +29,7 @@ public:
     }
     [[nodiscard]] size_t LiveCount() const { return slots_.size() - free_.size(); }
 
-private:
+  private:
     struct Slot {
         void* target = nullptr;
         uint32_t generation = 1;
@@ -40,28 +40,27 @@ private:
 
 /// Anything that lives in the handle table. Objects and components derive from it.
 class Tracked {
-public:
+  public:
     Tracked() : id_(HandleTable::Instance().Acquire(this)) {}
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
     virtual ~Tracked() { HandleTable::Instance().Release(id_); }
     [[nodiscard]] HandleTable::Id HandleId() const { return id_; }
 
-private:
+  private:
     HandleTable::Id id_;
 };
 
 /// A weak, typed reference to a tracked object. Empty or stale handles resolve to nullptr.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
     Handle(T* target) : id_(target ? target->HandleId() : HandleTable::Id{}) {}  // NOLINT
-    Handle(T& target) : id_(target.HandleId()) {}                                   // NOLINT
+    Handle(T& target) : id_(target.HandleId()) {}                                // NOLINT
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Handle(const Handle<U>& other) : id_(other.Id()) {}  // NOLINT
+    requires std::is_base_of_v<T, U> Handle(const Handle<U>& other) : id_(other.Id()) {}  // NOLINT
 
     [[nodiscard]] T* Get() const {
         return static_cast<T*>(static_cast<Tracked*>(HandleTable::Instance().Resolve(id_)));
@@ -74,7 +73,7 @@ public:
     bool operator==(const Handle& o) const { return id_ == o.id_; }
     void Reset() { id_ = {}; }
 
-private:
+  private:
     HandleTable::Id id_{};
 };
 

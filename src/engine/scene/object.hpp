@@ -13,7 +13,7 @@
 namespace engine {
 
 class Object : public Tracked {
-public:
+  public:
     explicit Object(std::string name) : name(std::move(name)), transform_(*this) {}
     ~Object() override;
 
@@ -79,7 +79,7 @@ public:
     }
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     void Attach(std::unique_ptr<Component> component);

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) : generator_(seed) {}
     void Seed(uint64_t seed) { generator_.seed(seed); }
 
@@ -24,7 +24,7 @@ public:
     uint64_t Next() { return generator_(); }
     std::mt19937_64& Generator() { return generator_; }
 
-private:
+  private:
     std::mt19937_64 generator_;
 };
 

@@ -17,19 +17,21 @@ namespace engine {
 struct WaitCondition {
     enum class Kind { None, GameSeconds, RealSeconds, Frames, Steps, Until, EndOfFrame };
     Kind kind = Kind::None;
-    double until = 0.0;    // GameSeconds / RealSeconds: the clock value to reach
-    uint64_t count = 0;    // Frames / Steps: the counter value to reach
-    uint64_t frame = 0;    // the frame in which the wait began (a wait always lasts past it)
+    double until = 0.0;  // GameSeconds / RealSeconds: the clock value to reach
+    uint64_t count = 0;  // Frames / Steps: the counter value to reach
+    uint64_t frame = 0;  // the frame in which the wait began (a wait always lasts past it)
     std::function<bool()> predicate;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -78,7 +80,7 @@ public:
     Awaiter operator co_await() & noexcept { return Awaiter{handle_}; }
     Awaiter operator co_await() && noexcept { return Awaiter{handle_}; }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -101,7 +103,9 @@ WaitAwaiter Seconds(float seconds);
 WaitAwaiter RealSeconds(float seconds);
 /// Waits until the routine phase of the n-th next frame (n >= 1).
 WaitAwaiter Frames(int frames = 1);
-inline WaitAwaiter NextFrame() { return Frames(1); }
+inline WaitAwaiter NextFrame() {
+    return Frames(1);
+}
 /// Waits for n physics steps; resumes right after the n-th step.
 WaitAwaiter Steps(int steps = 1);
 /// Checks the predicate each frame, from the next one on.

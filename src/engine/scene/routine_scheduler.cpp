@@ -11,7 +11,9 @@ thread_local WaitCondition* g_recordedWait = nullptr;
 thread_local std::coroutine_handle<>* g_recordedAt = nullptr;
 }  // namespace
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<> h) { RoutineScheduler::RecordWait(h, std::move(condition)); }
+void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
+    RoutineScheduler::RecordWait(h, std::move(condition));
+}
 
 namespace Wait {
 namespace {
@@ -47,7 +49,9 @@ WaitAwaiter Until(std::function<bool()> predicate) {
     c.predicate = std::move(predicate);
     return {std::move(c)};
 }
-WaitAwaiter EndOfFrame() { return {Begin(WaitCondition::Kind::EndOfFrame)}; }
+WaitAwaiter EndOfFrame() {
+    return {Begin(WaitCondition::Kind::EndOfFrame)};
+}
 }  // namespace Wait
 
 RoutineScheduler::~RoutineScheduler() {
@@ -138,12 +142,18 @@ bool RoutineScheduler::Due(const Entry& e, bool steps, bool endOfFrame) const {
     if (endOfFrame) return w.kind == Kind::EndOfFrame;
     if (time_.frameCount <= w.frame) return false;
     switch (w.kind) {
-        case Kind::GameSeconds: return time_.time >= w.until;
-        case Kind::RealSeconds: return time_.unscaledTime >= w.until;
-        case Kind::Frames: return time_.frameCount >= w.count;
-        case Kind::Until: return !w.predicate || w.predicate();
-        case Kind::None: return true;
-        default: return false;
+        case Kind::GameSeconds:
+            return time_.time >= w.until;
+        case Kind::RealSeconds:
+            return time_.unscaledTime >= w.until;
+        case Kind::Frames:
+            return time_.frameCount >= w.count;
+        case Kind::Until:
+            return !w.predicate || w.predicate();
+        case Kind::None:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -169,9 +179,15 @@ void RoutineScheduler::ResumeDue(bool steps, bool endOfFrame) {
     Compact();
 }
 
-void RoutineScheduler::ResumeFrameWaits() { ResumeDue(false, false); }
-void RoutineScheduler::ResumeStepWaits() { ResumeDue(true, false); }
-void RoutineScheduler::ResumeEndOfFrameWaits() { ResumeDue(false, true); }
+void RoutineScheduler::ResumeFrameWaits() {
+    ResumeDue(false, false);
+}
+void RoutineScheduler::ResumeStepWaits() {
+    ResumeDue(true, false);
+}
+void RoutineScheduler::ResumeEndOfFrameWaits() {
+    ResumeDue(false, true);
+}
 
 size_t RoutineScheduler::Count() const {
     return static_cast<size_t>(

@@ -12,7 +12,7 @@ namespace engine {
 using RoutineId = uint64_t;
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Time& time) : time_(time) {}
     ~RoutineScheduler();
 
@@ -29,7 +29,7 @@ public:
     /// Called by WaitAwaiter while a routine of this scheduler is running.
     static void RecordWait(std::coroutine_handle<> at, WaitCondition condition);
 
-private:
+  private:
     struct Entry {
         RoutineId id = 0;
         HandleTable::Id owner;

@@ -63,8 +63,12 @@ void Transform::SetLocalScale(Vec2 s) {
     Touched();
 }
 
-Vec2 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-float Transform::Angle() const { return parent_ ? parent_->Angle() + localAngle_ : localAngle_; }
+Vec2 Transform::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+float Transform::Angle() const {
+    return parent_ ? parent_->Angle() + localAngle_ : localAngle_;
+}
 Vec2 Transform::LossyScale() const {
     return parent_ ? parent_->LossyScale().Scaled(localScale_) : localScale_;
 }
@@ -86,7 +90,8 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     Vec2 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
     Vec2 unrotated = Rotate(inParent - localPosition_, -localAngle_);
-    return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0, localScale_.y != 0 ? unrotated.y / localScale_.y : 0};
+    return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0,
+            localScale_.y != 0 ? unrotated.y / localScale_.y : 0};
 }
 
 }  // namespace engine

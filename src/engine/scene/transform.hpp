@@ -9,7 +9,7 @@ namespace engine {
 class Object;
 
 class Transform {
-public:
+  public:
     explicit Transform(Object& owner) : owner_(owner) {}
 
     [[nodiscard]] Object& GetObject() const { return owner_; }
@@ -46,11 +46,14 @@ public:
     static uint64_t Epoch() { return epoch_; }
     /// Counts this transform's own pose changes.
     [[nodiscard]] uint64_t Version() const { return version_; }
+    /// Told of every pose change, so that a system can follow moved transforms without scanning.
+    static inline void (*onPoseChanged)(Transform&) = nullptr;
 
-private:
+  private:
     void Touched() {
         ++version_;
         ++epoch_;
+        if (onPoseChanged) onPoseChanged(*this);
     }
 
     Object& owner_;

@@ -36,7 +36,7 @@ struct SiblingProbe : Component {
 };
 
 class LifeCycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_calls.clear(); }
     Engine engine;
     void Frame() { engine.RunFrame(Time::kStep); }
@@ -61,8 +61,8 @@ TEST_F(LifeCycle, StartRunsOnceBeforeFirstStepAndFrame) {
     engine.CreateObject("a").Add<Recorder>("a");
     Frame();
     Frame();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.create", "a.enable", "a.start", "a.step", "a.frame", "a.step",
-                                                 "a.frame"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.create", "a.enable", "a.start", "a.step", "a.frame",
+                                                 "a.step", "a.frame"}));
 }
 
 TEST_F(LifeCycle, StartOrderDecidesAmongPending) {

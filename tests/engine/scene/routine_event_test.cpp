@@ -42,7 +42,7 @@ Routine StopsItself(Component* self, RoutineId* id, int* runs) {
 }
 
 class Routines : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     Owner& owner = engine.CreateObject("owner").Add<Owner>();
     void Frame() { engine.RunFrame(Time::kStep); }

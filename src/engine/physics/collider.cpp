@@ -1,0 +1,124 @@
+#include "engine/physics/collider.hpp"
+
+#include "engine/physics/collision.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/scene/object.hpp"
+
+namespace engine {
+
+Collider::~Collider() {
+    if (Physics* physics = Physics::Current(); physics && registered_) physics->Remove(*this, false);
+}
+
+void Collider::OnEnable() {
+    if (Physics* physics = Physics::Current()) physics->Add(*this);
+}
+
+void Collider::OnDisable() {
+    if (Physics* physics = Physics::Current(); physics && registered_) physics->Remove(*this);
+}
+
+void Collider::ShapeChanged() {
+    if (Physics* physics = Physics::Current(); physics && registered_) physics->ShapeChanged(*this);
+}
+
+void Collider::SetTrigger(bool trigger) {
+    if (isTrigger_ == trigger) return;
+    if (Physics* physics = Physics::Current(); physics && registered_) {
+        physics->Remove(*this);
+        isTrigger_ = trigger;
+        physics->Add(*this);
+    } else {
+        isTrigger_ = trigger;
+    }
+}
+
+void Collider::SetOffset(Vec2 offset) {
+    offset_ = offset;
+    ShapeChanged();
+}
+
+PhysicsMaterial Collider::Material() const {
+    if (material_) return *material_;
+    if (Rigidbody* rb = AttachedRigidbody()) return rb->Material();
+    return {};
+}
+
+void Collider::SetMaterial(PhysicsMaterial material) {
+    material_ = material;
+    ShapeChanged();
+}
+
+void Collider::SetUsedByEffector(bool used) {
+    usedByEffector_ = used;
+    ShapeChanged();
+}
+
+void BoxCollider::SetSize(Vec2 size) {
+    size_ = size;
+    ShapeChanged();
+}
+void BoxCollider::SetEdgeRadius(float radius) {
+    edgeRadius_ = radius;
+    ShapeChanged();
+}
+std::vector<ShapePiece> BoxCollider::Pieces() const {
+    Vec2 h = size_ * 0.5f;
+    Vec2 o = Offset();
+    return {ShapePiece{{o + Vec2{-h.x, -h.y}, o + Vec2{h.x, -h.y}, o + Vec2{h.x, h.y}, o + Vec2{-h.x, h.y}},
+                       o,
+                       edgeRadius_}};
+}
+
+void CircleCollider::SetRadius(float radius) {
+    radius_ = radius;
+    ShapeChanged();
+}
+std::vector<ShapePiece> CircleCollider::Pieces() const {
+    return {ShapePiece{{}, Offset(), radius_}};
+}
+
+void CapsuleCollider::SetSize(Vec2 size) {
+    size_ = size;
+    ShapeChanged();
+}
+void CapsuleCollider::SetDirection(Direction direction) {
+    direction_ = direction;
+    ShapeChanged();
+}
+std::vector<ShapePiece> CapsuleCollider::Pieces() const {
+    bool vertical = direction_ == Direction::Vertical;
+    float r = (vertical ? size_.x : size_.y) * 0.5f;
+    float half = std::max(0.0f, (vertical ? size_.y : size_.x) * 0.5f - r);
+    Vec2 axis = vertical ? Vec2{0, half} : Vec2{half, 0};
+    Vec2 o = Offset();
+    if (half <= 0.0f) return {ShapePiece{{}, o, r}};
+    Vec2 across = vertical ? Vec2{r, 0} : Vec2{0, r};
+    ShapePiece middle{{o - axis - across, o - axis + across, o + axis + across, o + axis - across}, o, 0.0f};
+    return {ShapePiece{{}, o - axis, r}, middle, ShapePiece{{}, o + axis, r}};
+}
+
+void PolygonCollider::SetPieces(std::vector<std::vector<Vec2>> pieces) {
+    pieces_ = std::move(pieces);
+    ShapeChanged();
+}
+std::vector<ShapePiece> PolygonCollider::Pieces() const {
+    std::vector<ShapePiece> out;
+    for (const auto& piece : pieces_) {
+        ShapePiece p;
+        for (Vec2 v : piece) p.points.push_back(v + Offset());
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+Object& Collision::GetObject() const {
+    return collider->GetObject();
+}
+
+Rigidbody* RaycastHit::GetRigidbody() const {
+    return collider ? collider->AttachedRigidbody() : nullptr;
+}
+
+}  // namespace engine
