@@ -1,0 +1,232 @@
+#include "engine/graphics/text.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+#include "engine/device/paths.hpp"
+#include "engine/graphics/shelf_packer.hpp"
+#include "engine/graphics/textures.hpp"
+#include "engine/scene/log.hpp"
+
+namespace engine {
+namespace {
+constexpr int kPage = 1024;
+TextRenderer* g_text = nullptr;
+
+// The faces: Play for what it covers, DejaVu Sans for the rest.
+std::string FontFile(bool fallback, FontWeight weight) {
+    bool bold = weight == FontWeight::Bold;
+    const char* asset = fallback ? (bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf")
+                                 : (bold ? "fonts/Play-Bold.ttf" : "fonts/Play-Regular.ttf");
+    if (auto found = paths::FindAsset(asset); !found.empty()) return found.string();
+    return fallback ? (bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                            : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+                    : (bold ? "/usr/share/fonts/truetype/play/Play-Bold.ttf"
+                            : "/usr/share/fonts/truetype/play/Play-Regular.ttf");
+}
+
+// Reads one code point of UTF-8; a broken sequence gives U+FFFD and moves on by a byte.
+uint32_t NextCodePoint(std::string_view s, size_t& i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
+        ++i;
+        return 0xfffd;
+    }
+    uint32_t cp = extra == 0 ? c : c & (0x3f >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xc0) != 0x80) {
+            ++i;
+            return 0xfffd;
+        }
+        cp = (cp << 6) | (b & 0x3f);
+    }
+    i += extra + 1;
+    return cp;
+}
+
+struct Glyph {
+    TextureRef texture{0, {}, 0, 0};  // invalid for blanks
+    float advance = 0;
+    TTF_Font* font = nullptr;
+};
+}  // namespace
+
+struct TextRenderer::Impl {
+    std::map<std::tuple<int, int, int>, TTF_Font*> fonts;    // (fallback, weight, size)
+    std::map<std::tuple<int, int, uint32_t>, Glyph> glyphs;  // (weight, size, code point)
+    struct Page {
+        TextureRef texture;
+        std::vector<uint32_t> pixels;
+        ShelfPacker packer{kPage, kPage, 2};
+        bool dirty = false;
+    };
+    std::vector<Page> pages;
+
+    ~Impl() {
+        for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    }
+
+    TTF_Font* Font(bool fallback, FontWeight weight, int size) {
+        auto key = std::make_tuple(fallback ? 1 : 0, static_cast<int>(weight), size);
+        auto it = fonts.find(key);
+        if (it != fonts.end()) return it->second;
+        std::string file = FontFile(fallback, weight);
+        TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+        if (!font) log::Error("cannot open the font {}: {}", file, TTF_GetError());
+        fonts[key] = font;
+        return font;
+    }
+
+    TTF_Font* FaceFor(uint32_t cp, FontWeight weight, int size) {
+        TTF_Font* play = Font(false, weight, size);
+        if (play && TTF_GlyphIsProvided32(play, cp)) return play;
+        TTF_Font* dejavu = Font(true, weight, size);
+        if (dejavu && TTF_GlyphIsProvided32(dejavu, cp)) return dejavu;
+        return play ? play : dejavu;
+    }
+
+    const Glyph& GetGlyph(uint32_t cp, FontWeight weight, int size) {
+        auto key = std::make_tuple(static_cast<int>(weight), size, cp);
+        auto it = glyphs.find(key);
+        if (it != glyphs.end()) return it->second;
+        Glyph g;
+        g.font = FaceFor(cp, weight, size);
+        if (g.font) {
+            int minx, maxx, miny, maxy, advance = 0;
+            if (TTF_GlyphMetrics32(g.font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0)
+                g.advance = advance;
+            if (cp != ' ' && cp != '\t') {
+                SDL_Surface* s = TTF_RenderGlyph32_Blended(g.font, cp, SDL_Color{255, 255, 255, 255});
+                if (s) {
+                    g.texture = Store(s);
+                    SDL_FreeSurface(s);
+                }
+            }
+        }
+        return glyphs[key] = g;
+    }
+
+    TextureRef Store(SDL_Surface* source) {
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!s) return TextureRef{0, {}, 0, 0};
+        int x = 0, y = 0;
+        Page* page = nullptr;
+        for (Page& p : pages) {
+            if (p.packer.Place(s->w, s->h, x, y)) {
+                page = &p;
+                break;
+            }
+        }
+        if (!page) {
+            Page fresh;
+            fresh.pixels.assign(static_cast<size_t>(kPage) * kPage, 0);
+            fresh.texture = Textures().Upload(fresh.pixels.data(), kPage, kPage);
+            pages.push_back(std::move(fresh));
+            page = &pages.back();
+            if (!page->packer.Place(s->w, s->h, x, y)) {
+                SDL_FreeSurface(s);
+                return TextureRef{0, {}, 0, 0};
+            }
+        }
+        for (int row = 0; row < s->h; ++row) {
+            std::memcpy(&page->pixels[static_cast<size_t>(y + row) * kPage + x],
+                        static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch,
+                        static_cast<size_t>(s->w) * 4);
+        }
+        page->dirty = true;
+        TextureRef ref{page->texture.page,
+                       {static_cast<float>(x) / kPage, static_cast<float>(y) / kPage,
+                        static_cast<float>(s->w) / kPage, static_cast<float>(s->h) / kPage},
+                       s->w,
+                       s->h};
+        SDL_FreeSurface(s);
+        return ref;
+    }
+
+    // Calls visit(glyph, penX) for each character, kerning included; returns the advance.
+    template <class Visit>
+    float Walk(std::string_view utf8, float pixelSize, FontWeight weight, Visit&& visit) {
+        int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
+        float pen = 0;
+        uint32_t previous = 0;
+        TTF_Font* previousFont = nullptr;
+        for (size_t i = 0; i < utf8.size();) {
+            uint32_t cp = NextCodePoint(utf8, i);
+            const Glyph& g = GetGlyph(cp, weight, size);
+            if (previous && g.font && g.font == previousFont) {
+                pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(g.font, previous, cp));
+            }
+            visit(g, pen);
+            pen += g.advance;
+            previous = cp;
+            previousFont = g.font;
+        }
+        return pen;
+    }
+};
+
+TextRenderer::TextRenderer() : impl_(std::make_unique<Impl>()) {
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw std::runtime_error(std::string("cannot start fonts: ") + TTF_GetError());
+    g_text = this;
+}
+
+TextRenderer::~TextRenderer() {
+    impl_.reset();
+    if (g_text == this) g_text = nullptr;
+}
+
+TextRenderer& TextRenderer::Get() {
+    if (!g_text) throw std::logic_error("no text renderer: the renderer has not started");
+    return *g_text;
+}
+
+LineMetrics TextRenderer::Metrics(float pixelSize, FontWeight weight) {
+    TTF_Font* f = impl_->Font(false, weight, std::max(1, static_cast<int>(std::lround(pixelSize))));
+    if (!f) return {pixelSize * 0.8f, pixelSize * 0.2f, pixelSize * 1.2f};
+    return {static_cast<float>(TTF_FontAscent(f)), static_cast<float>(-TTF_FontDescent(f)),
+            static_cast<float>(TTF_FontLineSkip(f))};
+}
+
+float TextRenderer::Measure(std::string_view utf8, float pixelSize, FontWeight weight) {
+    return impl_->Walk(utf8, pixelSize, weight, [](const Glyph&, float) {});
+}
+
+std::vector<float> TextRenderer::CaretOffsets(std::string_view utf8, float pixelSize, FontWeight weight) {
+    std::vector<float> offsets;
+    float end =
+        impl_->Walk(utf8, pixelSize, weight, [&](const Glyph&, float pen) { offsets.push_back(pen); });
+    offsets.push_back(end);
+    return offsets;
+}
+
+float TextRenderer::Draw(DrawList& list, std::string_view utf8, Vec2 topLeft, const TextStyle& style) {
+    Vec2 origin{std::round(topLeft.x), std::round(topLeft.y)};
+    return impl_->Walk(utf8, style.pixelSize, style.weight, [&](const Glyph& g, float pen) {
+        if (!g.texture.Valid() || g.texture.pixelWidth == 0) return;
+        float x = origin.x + std::round(pen);
+        list.AddRect(g.texture,
+                     {x, origin.y, static_cast<float>(g.texture.pixelWidth),
+                      static_cast<float>(g.texture.pixelHeight)},
+                     style.color);
+    });
+}
+
+void TextRenderer::Flush() {
+    for (auto& p : impl_->pages) {
+        if (!p.dirty) continue;
+        Textures().Update(p.texture, p.pixels.data());
+        p.dirty = false;
+    }
+}
+
+}  // namespace engine

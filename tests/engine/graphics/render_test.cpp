@@ -1,0 +1,178 @@
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "engine/graphics/sprite_renderer.hpp"
+#include "engine/graphics/textures.hpp"
+#include "engine/graphics/tilemap.hpp"
+#include "graphics_fixture.hpp"
+
+namespace engine::testing {
+namespace {
+
+uint8_t Channel(uint32_t rgba, int i) {
+    return static_cast<uint8_t>((rgba >> (8 * i)) & 0xff);
+}  // r, g, b, a
+
+class Render : public GraphicsTest {
+  protected:
+    uint32_t PixelAt(int x, int y) {
+        std::vector<uint32_t> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(renderer.ReadPixels(pixels, w, h));
+        return pixels.at(static_cast<size_t>(y) * w + x);
+    }
+};
+
+TEST_F(Render, SpritesAreDrawnTintedFlippedAndOverTheBackground) {
+    // A sprite whose left half is white and right half is clear, tinted red.
+    Object& o = Place({0, 0});
+    auto& s = o.Add<SpriteRenderer>("sprites/test/half.svg", Vec2{4, 4});
+    s.color = Color{1, 0, 0, 1};
+    Frame();
+    uint32_t left = PixelAt(270 - 40, 480), right = PixelAt(270 + 40, 480), outside = PixelAt(10, 10);
+    EXPECT_GT(Channel(left, 0), 240);
+    EXPECT_LT(Channel(left, 2), 15);
+    EXPECT_GT(Channel(right, 2), 240);  // the camera's blue shows through
+    EXPECT_GT(Channel(outside, 2), 240);
+    s.flipX = true;
+    Frame();
+    EXPECT_GT(Channel(PixelAt(270 + 40, 480), 0), 240);
+    EXPECT_LT(Channel(PixelAt(270 - 40, 480), 0), 15);
+}
+
+TEST_F(Render, CaptureWritesAPngOfTheFrameSize) {
+    Place({0, 0}).Add<SpriteRenderer>("sprites/fx/dot.svg", Vec2{2, 2});
+    Frame();
+    auto file = TempDir("capture") / "frame.png";
+    ASSERT_TRUE(renderer.Capture(file.string()));
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> head(24);
+    in.read(reinterpret_cast<char*>(head.data()), 24);
+    ASSERT_EQ(in.gcount(), 24);
+    EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
+    auto be32 = [&](int at) {
+        return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    };
+    EXPECT_EQ(be32(16), 540);
+    EXPECT_EQ(be32(20), 960);
+    EXPECT_FALSE(renderer.Capture((TempDir("capture") / "no" / "such" / "folder.png").string()));
+}
+
+TEST_F(Render, AMissingSpriteIsLoggedByNameAndDrawsNothing) {
+    auto logFile = TempDir("missing") / "log.txt";
+    std::filesystem::remove(logFile);
+    log::SetFile(logFile.string());
+    Place({0, 0}).Add<SpriteRenderer>("sprites/nowhere/ghost.svg", Vec2{2, 2});
+    Frame(2);
+    EXPECT_FALSE(Textures().Svg("sprites/nowhere/ghost.svg", 32, 32).Valid());
+    log::SetFile("");
+    std::stringstream text;
+    text << std::ifstream(logFile).rdbuf();
+    EXPECT_NE(text.str().find("sprites/nowhere/ghost.svg"), std::string::npos) << text.str();
+    EXPECT_EQ(renderer.Stats().triangles, 0u);
+}
+
+// 700 cells over four full-screen layers, with no GPU: the budget is a few batches and a few ms.
+class Budget : public GraphicsTest, public ::testing::WithParamInterface<int> {
+  protected:
+    Budget() : GraphicsTest(540 * GetParam(), 960 * GetParam()) {}
+};
+
+TEST_P(Budget, AFullScreenOfCellsDrawsInFewBatches) {
+    // Blocks as objects of their own, as the game makes them, and gears between them.
+    for (int x = 0; x < 20; ++x) {
+        for (int y = 0; y < 35; ++y) {
+            if ((x + y) % 5 != 0)
+                Place({-9.5f + x, -17.0f + y}).Add<SpriteRenderer>("sprites/demo/stone.svg", Vec2{1, 1});
+        }
+    }
+    for (int i = 0; i < 140; ++i) {
+        Place({-9.5f + (i % 20), -17 + (i / 20) * 5.0f})
+            .Add<SpriteRenderer>("sprites/demo/gear_cyan.svg", Vec2{1, 1});
+    }
+    // The backgrounds: an opaque sky, two see-through skylines and a haze in front.
+    const char* layers[] = {"sky", "city_far", "city_near", "haze"};
+    for (const char* layer : layers) {
+        auto& s =
+            Place({0, 0}).Add<SpriteRenderer>(std::string("sprites/demo/") + layer + ".svg", Vec2{19.7f, 35});
+        s.SetSortingLayer(std::string_view(layer) == "haze" ? "Foreground" : "Background");
+    }
+    Frame(3);
+    const int frames = 30;
+    double build = 0, render = 0;
+    for (int i = 0; i < frames; ++i) {
+        Frame();
+        build += renderer.Stats().buildMs;
+        render += renderer.Stats().renderMs;
+    }
+    EXPECT_EQ(renderer.Stats().drawn, 704u);
+    EXPECT_LE(renderer.Stats().drawCalls, 20);
+    RecordProperty("build_ms", std::to_string(build / frames));
+    RecordProperty("render_ms", std::to_string(render / frames));
+    std::printf("700 sprites and 4 layers at %dx%d: %d draw calls, build %.2f ms, render %.2f ms\n",
+                540 * GetParam(), 960 * GetParam(), renderer.Stats().drawCalls, build / frames,
+                render / frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenDensity, Budget, ::testing::Values(1, 2));
+
+TEST_F(Render, TiledAndSlicedSpritesCoverTheirAreaFromThePivot) {
+    Object& o = Place({10, 10});
+    auto& s = o.Add<SpriteRenderer>("sprites/demo/stone.svg", Vec2{1, 1});
+    s.pivot = {0.5f, 0};
+    s.area = {2.5f, 2};
+    struct Case {
+        DrawMode mode;
+        size_t quads;
+    } cases[] = {{DrawMode::Simple, 1}, {DrawMode::Tiled, 6}, {DrawMode::Sliced, 9}};
+    for (const Case& c : cases) {
+        s.drawMode = c.mode;
+        s.MarkChanged();
+        camera->GetTransform().SetPosition({10, 10});
+        Frame();
+        EXPECT_EQ(renderer.Stats().triangles, 2 * c.quads);
+        Rect b = s.WorldBounds();
+        Vec2 size = c.mode == DrawMode::Simple ? Vec2{1, 1} : Vec2{2.5f, 2};
+        EXPECT_EQ(b, (Rect{10 - size.x / 2, 10, size.x, size.y}));
+    }
+    // A turned and scaled parent turns and scales the bounds.
+    Object& parent = Place({0, 0});
+    o.SetParent(&parent, false);
+    o.GetTransform().SetLocalPosition({0, 0});
+    parent.GetTransform().SetLocalAngle(90);
+    parent.GetTransform().SetLocalScale({2, 2});
+    Rect b = s.WorldBounds();
+    EXPECT_NEAR(b.x, -4, 1e-4);  // up (the pivot side) now points left
+    EXPECT_NEAR(b.w, 4, 1e-4);
+    EXPECT_NEAR(b.h, 5, 1e-4);
+}
+
+TEST_F(Render, TilemapConvertsCellsAndDrawsOnlyTheVisibleChunks) {
+    Object& o = Place({-100, -2});
+    auto& map = o.Add<Tilemap>();
+    map.cellSize = 2;
+    struct Case {
+        CellCoord cell;
+        Vec2 centre;
+    } cases[] = {{{0, 0}, {-99, -1}}, {{-1, -1}, {-101, -3}}, {{50, 3}, {1, 5}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(map.CellToWorld(c.cell), c.centre);
+        EXPECT_EQ(map.WorldToCell(c.centre), c.cell);
+        EXPECT_EQ(map.WorldToCell(c.centre + Vec2{0.99f, -0.99f}), c.cell);
+    }
+    for (int x = 0; x < 400; ++x) {
+        for (int y = 0; y < 100; ++y) map.SetCell({x, y}, {"sprites/demo/stone.svg"});
+    }
+    EXPECT_EQ(map.CellCount(), 40000u);
+    Tilemap::Cell cell;
+    EXPECT_TRUE(map.GetCell({399, 99}, cell));
+    map.ClearCell({399, 99});
+    EXPECT_FALSE(map.GetCell({399, 99}, cell));
+    Frame();
+    // The view covers columns 45 to 54 and rows 0 to 9 (the map starts below the view's middle).
+    EXPECT_EQ(map.DrawnCells(), 100u);
+}
+
+}  // namespace
+}  // namespace engine::testing
