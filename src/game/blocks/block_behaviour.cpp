@@ -1,0 +1,74 @@
+#include "game/blocks/block_behaviour.hpp"
+
+#include "engine/scene/engine.hpp"
+#include "engine/scene/object.hpp"
+#include "game/foundation/level_builder.hpp"
+#include "game/playmode/playmode_manager.hpp"
+
+namespace game {
+
+void BlockBehaviour::OnCreate() {
+    if (!LevelBuilder::buildedLevel) {
+        buildSubscription_ =
+            LevelBuilder::_OnLevelBuildComplete.Subscribe(*this, [this] { OnLevelBuildComplete(); });
+    }
+    TakeRenderer();
+    ++blockCount[blockType];
+}
+
+void BlockBehaviour::OnLevelBuildComplete() {
+    LevelBuilder::_OnLevelBuildComplete.Unsubscribe(buildSubscription_);
+    buildSubscription_ = 0;
+    Initialization();
+}
+
+void BlockBehaviour::OnDestroyed() {
+    auto counted = blockCount.find(blockType);
+    if (counted != blockCount.end()) --counted->second;
+    PlaymodeManager::DecrementWinConditions(blockType);
+}
+
+void BlockBehaviour::Change(int index, BlockList& toNewChange, BlockList& toDelete) {
+    const int length = static_cast<int>(replacingBlocks.size());
+    if (index < 0 || length == 0 || index > length) return;
+    const BlockTemplate* replacement = replacingBlocks[static_cast<size_t>(index == length ? 0 : index)];
+    if (!replacement || replacement->IsNone()) return;
+    engine::Object& made = InstantiateBlock(*replacement, GetTransform().Position());
+    toNewChange.emplace_back(made.Get<BlockBehaviour>());
+    toDelete.emplace_back(this);
+}
+
+void BlockBehaviour::Change(engine::Vec2 /*direction*/) {}
+void BlockBehaviour::Change(bool /*stop*/) {}
+void BlockBehaviour::Change() {}
+void BlockBehaviour::Contact() {}
+void BlockBehaviour::UnContact() {}
+
+void BlockBehaviour::Contact(Vector3& conBlock) {
+    BlockBehaviour* partner = connectedBlock.Get();
+    if (!partner || partner->GetObject().name == "None") {
+        conBlock = {-1.0f, -1.0f, -1.0f};
+        return;
+    }
+    const engine::Transform& at = partner->GetTransform();
+    conBlock = {at.Position().x, at.Position().y, at.Z()};
+    StartRoutine(Co_EnableConnected());
+}
+
+void BlockBehaviour::Explode() {
+    if (!canExplode) return;
+    canExplode = false;
+    if (BlockBehaviour* partner = connectedBlock.Get()) partner->Explode();
+    engine::World().Destroy(GetObject());
+}
+
+void BlockBehaviour::ExplodeWithDelay(float seconds) {
+    StartRoutine(Co_ExplodeWithDelay(seconds));
+}
+
+engine::Routine BlockBehaviour::Co_ExplodeWithDelay(float seconds) {
+    co_await engine::Wait::Seconds(seconds);
+    Explode();
+}
+
+}  // namespace game
