@@ -1,0 +1,40 @@
+#include "services/client/transport.hpp"
+
+namespace services {
+
+namespace {
+
+class LocalTransport : public Transport {
+  public:
+    explicit LocalTransport(std::shared_ptr<World> world) : world_(std::move(world)) {}
+    WorldResponse Call(const std::string& method, const std::string& body,
+                       const std::string& ticket) override {
+        return world_->Handle(method, body, ticket);
+    }
+
+  private:
+    std::shared_ptr<World> world_;
+};
+
+class BrokenTransport : public Transport {
+  public:
+    explicit BrokenTransport(Error error) : error_(std::move(error)) {}
+    WorldResponse Call(const std::string&, const std::string&, const std::string&) override {
+        return {error_, ""};
+    }
+
+  private:
+    Error error_;
+};
+
+}  // namespace
+
+std::unique_ptr<Transport> MakeLocalTransport(std::shared_ptr<World> world) {
+    return std::make_unique<LocalTransport>(std::move(world));
+}
+
+std::unique_ptr<Transport> MakeBrokenTransport(Error error) {
+    return std::make_unique<BrokenTransport>(std::move(error));
+}
+
+}  // namespace services

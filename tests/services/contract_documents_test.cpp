@@ -1,0 +1,226 @@
+// Documents, transactions, ordering and level ownership, in both worlds.
+#include <nlohmann/json.hpp>
+
+#include "contract.hpp"
+
+namespace services::testing {
+namespace {
+
+using nlohmann::json;
+
+class Documents : public Contract {
+  protected:
+    std::optional<json> Read(WorldClient& c, const std::string& collection, const std::string& id) {
+        auto r = Wait<std::optional<std::string>>([&](auto reply) { c.Get(collection, id, reply); });
+        EXPECT_TRUE(r.ok());
+        if (!r.ok() || !*r.value) return std::nullopt;
+        return json::parse(**r.value);
+    }
+    ErrorCode Write(WorldClient& c, const std::string& collection, const std::string& id, const json& body,
+                    bool merge = false) {
+        return Wait<Done>([&](auto r) { c.Set(collection, id, body.dump(), merge, r); }).code();
+    }
+    ErrorCode Remove(WorldClient& c, const std::string& collection, const std::string& id) {
+        return Wait<Done>([&](auto r) { c.Delete(collection, id, r); }).code();
+    }
+};
+BOPVEX_CONTRACT(Documents);
+
+TEST_P(Documents, SetMergeUpdateDeleteAndQueryWithIdsOfAnyCharacters) {
+    auto c = Player();
+    const std::string ids[] = {"plain",
+                               "online_mapA (by B)",
+                               "../../etc/passwd",
+                               "'; DROP TABLE documents; --",
+                               "sl/ash\\back",
+                               "ünï ☃",
+                               std::string("nul\0byte", 8)};
+    for (const auto& id : ids) {
+        ASSERT_EQ(Write(*c, "Scores", id, {{"Tries", 1}, {"Creator", "ann"}}), ErrorCode::kNone) << id;
+        ASSERT_EQ(Write(*c, "Scores", id, {{"Likes", 2}}, true), ErrorCode::kNone);
+        EXPECT_EQ(Read(*c, "Scores", id), (json{{"Tries", 1}, {"Creator", "ann"}, {"Likes", 2}})) << id;
+    }
+    EXPECT_EQ(Wait<Done>([&](auto r) { c->Update("Scores", "plain", R"({"Tries":5})", r); }).code(),
+              ErrorCode::kNone);
+    EXPECT_EQ(Read(*c, "Scores", "plain")->at("Tries"), 5);
+    EXPECT_EQ(Wait<Done>([&](auto r) { c->Update("Scores", "missing", R"({"Tries":5})", r); }).code(),
+              ErrorCode::kNotFound);
+    EXPECT_FALSE(Read(*c, "Scores", "missing"));
+
+    auto found = Wait<std::vector<Document>>([&](auto r) { c->Query("Scores", "Tries", "5", r); });
+    ASSERT_TRUE(found.ok());
+    ASSERT_EQ(found.value->size(), 1u);
+    EXPECT_EQ(found.value->front().id, "plain");
+    EXPECT_EQ(Wait<std::vector<Document>>([&](auto r) {
+                  c->Query("Scores", "Creator", R"("ann")", r);
+              }).value->size(),
+              std::size(ids));
+
+    EXPECT_EQ(Remove(*c, "Scores", ids[3]), ErrorCode::kNone);
+    EXPECT_FALSE(Read(*c, "Scores", ids[3]));
+    EXPECT_TRUE(Read(*c, "Scores", "plain")) << "a hostile id touched nothing else";
+}
+
+TEST_P(Documents, BadInputIsRefusedAndChangesNothing) {
+    auto c = Player();
+    ASSERT_EQ(Write(*c, "Scores", "s", {{"Tries", 1}}), ErrorCode::kNone);
+    struct Case {
+        const char* what;
+        std::string collection, id, body;
+    } cases[] = {
+        {"not an object", "Scores", "s", "[1,2]"},
+        {"not JSON", "Scores", "s", "{\"Tries\":"},
+        {"empty id", "Scores", "", "{}"},
+        {"long id", "Scores", std::string(600, 'x'), "{}"},
+        {"huge body", "Scores", "s", "{\"x\":\"" + std::string(1100000, 'a') + "\"}"},
+    };
+    for (const auto& k : cases) {
+        auto code = Wait<Done>([&](auto r) { c->Set(k.collection, k.id, k.body, false, r); }).code();
+        EXPECT_EQ(code, ErrorCode::kInvalidInput) << k.what;
+    }
+    EXPECT_EQ(Read(*c, "Scores", "s"), (json{{"Tries", 1}}));
+}
+
+TEST_P(Documents, TwoPlayersSeeEachOthersLevels) {
+    auto ann = Player();
+    ASSERT_EQ(Write(*ann, "maps", "online_mapHop (by Ann)", {{"Map", "{}"}}), ErrorCode::kNone);
+    auto bob = Player();
+    EXPECT_EQ(Read(*bob, "maps", "online_mapHop (by Ann)"), (json{{"Map", "{}"}}));
+    auto catalogue = Read(*bob, "maps", "listWithParams");
+    ASSERT_TRUE(catalogue);
+    EXPECT_TRUE(
+        json::parse(catalogue->at("data").get<std::string>()).contains("online_mapFirst Hop (by QOR)"));
+}
+
+TEST_P(Documents, OneClientsWritesLandInTheOrderIssuedEvenWhenAnswersCross) {
+    auto c = Player();
+    ServiceFaults faults;
+    faults.reorder = std::chrono::milliseconds(20);
+    c->SetFaults(faults);
+    auto life = MakeLifetime();
+    int answered = 0;
+    std::vector<int> order;
+    for (int i = 0; i < 30; ++i) {
+        c->Set("Scores", "ordered", json{{"n", i}}.dump(), false,
+               {life, [&, i](const Done&) { ++answered, order.push_back(i); },
+                [&](const Error&) { ++answered; }});
+    }
+    ASSERT_TRUE(PumpUntil(backing->queue, [&] { return answered == 30; }));
+    EXPECT_FALSE(std::is_sorted(order.begin(), order.end()))
+        << "the faults should have reordered the answers";
+    c->SetFaults({});
+    EXPECT_EQ(Read(*c, "Scores", "ordered"), (json{{"n", 29}}));
+}
+
+TEST_P(Documents, SixteenClientsIncrementingInTransactionsLoseNoCount) {
+    constexpr int kClients = 16, kEach = 8;
+    std::vector<std::unique_ptr<WorldClient>> clients;
+    for (int i = 0; i < kClients; ++i) clients.push_back(Player());
+    auto life = MakeLifetime();
+    int done = 0, failed = 0;
+    for (auto& c : clients) {
+        for (int k = 0; k < kEach; ++k) {
+            c->RunTransaction(
+                [](Transaction& tx) {
+                    auto doc = tx.Get("Scores", "counter");
+                    int n = doc ? json::parse(*doc).value("n", 0) : 0;
+                    tx.Set("Scores", "counter", json{{"n", n + 1}}.dump());
+                    return std::to_string(n + 1);
+                },
+                {life, [&](const std::string&) { ++done; }, [&](const Error&) { ++failed; }});
+        }
+    }
+    ASSERT_TRUE(PumpUntil(
+        backing->queue, [&] { return done + failed == kClients * kEach; }, 120000));
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(Read(*clients[0], "Scores", "counter"), (json{{"n", kClients * kEach}}));
+}
+
+TEST_P(Documents, ATransactionBodyThatThrowsWritesNothing) {
+    auto c = Player();
+    auto r = Wait<std::string>([&](auto reply) {
+        c->RunTransaction(
+            [](Transaction& tx) -> std::string {
+                tx.Set("Scores", "aborted", "{}");
+                throw Error{ErrorCode::kInvalidInput, "no entry for this level"};
+            },
+            reply);
+    });
+    EXPECT_EQ(r.code(), ErrorCode::kInvalidInput);
+    EXPECT_EQ(r.error->message, "no entry for this level");
+    EXPECT_FALSE(Read(*c, "Scores", "aborted"));
+}
+
+// The catalogue as the game writes it: one packed field holding an object of entries.
+json Catalogue(const json& entries) {
+    return {{"data", entries.dump()}};
+}
+
+TEST_P(Documents, ALevelBelongsToTheAccountThatFirstUploadedIt) {
+    const std::string level = "online_mapHop (by Ann)";
+    auto ann = Player();
+    auto bob = Player();
+    ASSERT_EQ(Write(*ann, "maps", level, {{"Map", "v1"}}), ErrorCode::kNone);
+    auto entries = json::parse(Read(*ann, "maps", "listWithParams")->at("data").get<std::string>());
+    entries[level] = {{"j", "Ann"}, {"a", 0}, {"l", "20260101000000"}};
+    ASSERT_EQ(Write(*ann, "maps", "listWithParams", Catalogue(entries)), ErrorCode::kNone);
+
+    // Bob may neither replace nor delete the level, nor remove or re-version its entry...
+    EXPECT_EQ(Write(*bob, "maps", level, {{"Map", "stolen"}}), ErrorCode::kNotAuthorized);
+    EXPECT_EQ(Remove(*bob, "maps", level), ErrorCode::kNotAuthorized);
+    json without = entries;
+    without.erase(level);
+    EXPECT_EQ(Write(*bob, "maps", "listWithParams", Catalogue(without)), ErrorCode::kNotAuthorized);
+    json reversioned = entries;
+    reversioned[level]["l"] = "20270101000000";
+    EXPECT_EQ(Write(*bob, "maps", "listWithParams", Catalogue(reversioned)), ErrorCode::kNotAuthorized);
+    json seeded_removed = entries;
+    seeded_removed.erase("online_mapFirst Hop (by QOR)");
+    EXPECT_EQ(Write(*ann, "maps", "listWithParams", Catalogue(seeded_removed)), ErrorCode::kNotAuthorized)
+        << "starter levels are the operator's";
+    // ...nor hand in a catalogue that does not parse.
+    EXPECT_EQ(Write(*bob, "maps", "listWithParams", {{"data", "{broken"}}), ErrorCode::kInvalidInput);
+    EXPECT_EQ(Write(*bob, "maps", "listWithParams", {{"data", R"({"x":5})"}}), ErrorCode::kInvalidInput);
+    EXPECT_EQ(Read(*bob, "maps", level), (json{{"Map", "v1"}}));
+    EXPECT_EQ(json::parse(Read(*bob, "maps", "listWithParams")->at("data").get<std::string>()), entries);
+
+    // Counting a play is everyone's right.
+    json played = entries;
+    played[level]["a"] = 1;
+    EXPECT_EQ(Write(*bob, "maps", "listWithParams", Catalogue(played)), ErrorCode::kNone);
+
+    // The uploader re-versions and deletes; a deleted level's id stays theirs.
+    played[level]["l"] = "20270101000000";
+    EXPECT_EQ(Write(*ann, "maps", "listWithParams", Catalogue(played)), ErrorCode::kNone);
+    EXPECT_EQ(Remove(*ann, "maps", level), ErrorCode::kNone);
+    EXPECT_FALSE(Read(*ann, "maps", level));
+    EXPECT_EQ(Write(*bob, "maps", level, {{"Map", "mine now?"}}), ErrorCode::kNotAuthorized);
+    EXPECT_EQ(Write(*ann, "maps", level, {{"Map", "v2"}}), ErrorCode::kNone);
+}
+
+TEST_P(Documents, ADroppedOwnerIsNeverCalledAndFaultsFailWithoutWriting) {
+    auto c = Player();
+    bool called = false;
+    {
+        auto life = MakeLifetime();
+        c->Get("Scores", "x",
+               {life, [&](const auto&) { called = true; }, [&](const Error&) { called = true; }});
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    backing->queue.Pump();
+    EXPECT_FALSE(called);
+
+    ServiceFaults faults;
+    faults.always_fail = true;
+    c->SetFaults(faults);
+    EXPECT_EQ(Write(*c, "Scores", "faulty", {{"n", 1}}), ErrorCode::kUnavailable);
+    faults = {};
+    faults.delay = std::chrono::milliseconds(150);
+    c->SetFaults(faults);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Read(*c, "Scores", "faulty"));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+}
+
+}  // namespace
+}  // namespace services::testing

@@ -1,0 +1,96 @@
+#pragma once
+// Test harness: a temporary folder, a real server process, a world reached either way, and Await, which
+// pumps the main-thread queue until one answer has arrived.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "services/client/world_client.hpp"
+
+namespace services::testing {
+
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    std::filesystem::path path() const { return path_; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+class ServerProcess {
+  public:
+    // Starts bopvex-server on a free loopback port and waits until it listens.
+    explicit ServerProcess(const std::string& db, const std::string& seed = BOPVEX_WORLD_SEED_DIR,
+                           std::vector<std::string> extra = {});
+    ~ServerProcess();
+    std::string Url() const {
+        return (https_ ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(port_);
+    }
+    int Stop(int signal);  // sends the signal and returns the exit status (or 128 + signal)
+
+  private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+    bool https_ = false;
+};
+
+// Runs bopvex-server with these arguments to the end; returns its exit code and output.
+int RunServer(const std::vector<std::string>& args, std::string* output);
+
+// Where the clients of one test connect.
+class Backing {
+  public:
+    virtual ~Backing() = default;
+    virtual std::unique_ptr<WorldClient> NewClient(ServiceFaults faults = {}) = 0;
+    MainThreadQueue queue;
+};
+std::unique_ptr<Backing> MakeBacking(const std::string& kind, const std::string& dir);
+
+template <class T>
+struct Outcome {
+    std::optional<T> value;
+    std::optional<Error> error;
+    bool ok() const { return value.has_value(); }
+    ErrorCode code() const { return error ? error->code : ErrorCode::kNone; }
+};
+
+// Issues one call and pumps until it answers (10 s at most).
+template <class T, class Call>
+Outcome<T> Await(MainThreadQueue& queue, Call call) {
+    auto life = MakeLifetime();
+    auto out = std::make_shared<Outcome<T>>();
+    bool done = false;
+    call(Reply<T>{life,
+                  [&, out](const T& v) {
+                      out->value = v;
+                      done = true;
+                  },
+                  [&, out](const Error& e) {
+                      out->error = e;
+                      done = true;
+                  }});
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+        queue.Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(done) << "no answer within 10 s";
+    return *out;
+}
+
+// Pumps until `pred` holds or a timeout passes.
+bool PumpUntil(MainThreadQueue& queue, const std::function<bool()>& pred, int ms = 10000);
+
+// Logs a fresh device account in and returns its id.
+std::string LoginNewDevice(Backing& b, WorldClient& c);
+
+}  // namespace services::testing
