@@ -1,0 +1,106 @@
+// Screens, panels, layouts and text of the kit.
+#include "content/ui/kit.hpp"
+#include "content/ui/kit_parts.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+
+namespace content::kit {
+
+using namespace engine;
+
+Object& Node(Object& parent, std::string name) {
+    Object& o = Engine::Current().CreateObject(std::move(name), &parent);
+    o.Add<eui::RectTransform>();
+    return o;
+}
+
+eui::Image& Paint(Object& o, const eui::Sprite& sprite, Color color, bool target) {
+    auto& image = o.Add<eui::Image>();
+    image.sprite = sprite;
+    image.kind = sprite.border > 0 ? eui::Image::Kind::Sliced : eui::Image::Kind::Simple;
+    image.preserveAspect = sprite.border <= 0 && !sprite.asset.empty();
+    image.color = color;
+    image.raycastTarget = target;
+    return image;
+}
+
+eui::LayoutElement& Want(Object& o, float width, float height, float flexible) {
+    auto* e = o.Get<eui::LayoutElement>();
+    if (!e) e = &o.Add<eui::LayoutElement>();
+    e->preferred = {width, height};
+    e->flexible = flexible;
+    return *e;
+}
+
+Object& Screen(Engine& engine, int sortOrder, Color backdrop) {
+    Object& o = engine.CreateObject("screen");
+    o.Add<eui::RectTransform>();
+    o.Add<eui::Canvas>().sortOrder = sortOrder;
+    Object& back = Node(o, "backdrop");
+    back.Get<eui::RectTransform>()->Stretch();
+    Paint(back, {}, backdrop, backdrop.a < 1.0f);  // a dimmed backdrop swallows touches
+    return o;
+}
+
+Object& Place(Object& parent, Rect area, std::string name) {
+    Object& o = Node(parent, std::move(name));
+    o.Get<eui::RectTransform>()->At({0, 0}, {area.w, area.h}, {area.x, area.y});
+    return o;
+}
+
+Object& Panel(Object& parent, Rect area) {
+    Object& o = Place(parent, area, "panel");
+    Paint(o, theme::kPanelSprite, {1, 1, 1, 1}, true);
+    auto& group = o.Add<eui::LayoutGroup>();
+    group.padding = {theme::kPanelPadding, theme::kPanelPadding, theme::kPanelPadding,
+                     theme::kPanelPadding + 6};
+    group.spacing = theme::kGap;
+    if (area.h <= 0) o.Add<eui::ContentSizeFitter>();
+    return o;
+}
+
+Object& Column(Object& parent, float spacing) {
+    Object& o = Node(parent, "column");
+    o.Add<eui::LayoutGroup>().spacing = spacing;
+    return o;
+}
+
+Object& ButtonRow(Object& parent, float height) {
+    Object& o = Node(parent, "buttons");
+    auto& group = o.Add<eui::LayoutGroup>();
+    group.kind = eui::LayoutGroup::Kind::Row;
+    group.spacing = 24;
+    Want(o, -1, height);
+    return o;
+}
+
+eui::Text& Label(Object& parent, std::string text, float size, Color color, eui::Align align, bool bold) {
+    Object& o = Node(parent, "label");
+    auto& t = o.Add<eui::Text>();
+    t.text = std::move(text);
+    t.size = size;
+    t.color = color;
+    t.horizontal = align;
+    t.bold = bold;
+    t.wrap = true;
+    return t;
+}
+
+eui::Text& Title(Object& parent, std::string text, Color color) {
+    eui::Text& t = Label(parent, std::move(text), theme::kTitleSize, color, eui::Align::Center, true);
+    t.bestFit = true;
+    t.wrap = false;
+    t.minSize = theme::kHeadingSize;
+    return t;
+}
+
+eui::Text& PlayerText(Object& parent, std::string text, float size) {
+    eui::Text& t = Label(parent, std::move(text), size);
+    t.plain = true;
+    t.wrap = false;
+    t.bestFit = true;
+    t.minSize = size * 0.6f;
+    return t;
+}
+
+}  // namespace content::kit

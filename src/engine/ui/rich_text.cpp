@@ -1,0 +1,92 @@
+#include "engine/ui/rich_text.hpp"
+
+#include <charconv>
+
+namespace engine::ui {
+
+std::optional<Color> ParseHexColor(std::string_view hex) {
+    if (hex.starts_with('#')) hex.remove_prefix(1);
+    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
+    uint32_t value = 0;
+    auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
+    if (error != std::errc{} || end != hex.data() + hex.size()) return std::nullopt;
+    if (hex.size() == 6) return Color::Hex(value);
+    return Color::Hex(value >> 8, static_cast<float>(value & 0xff) / 255.0f);
+}
+
+namespace {
+
+// Applies a tag to the style stack; false when it is not markup.
+bool ApplyTag(std::string_view tag, std::vector<TextRun>& stack) {
+    const TextRun& top = stack.back();
+    if (tag == "b") {
+        TextRun next = top;
+        next.bold = true;
+        stack.push_back(next);
+        return true;
+    }
+    if (tag == "/b" || tag == "/color" || tag == "/size") {
+        if (stack.size() > 1) stack.pop_back();
+        return true;
+    }
+    if (tag.starts_with("color=")) {
+        auto color = ParseHexColor(tag.substr(6));
+        if (!color) return false;
+        TextRun next = top;
+        next.color = *color;
+        stack.push_back(next);
+        return true;
+    }
+    if (tag.starts_with("size=")) {
+        std::string_view digits = tag.substr(5);
+        int size = 0;
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+        if (error != std::errc{} || end != digits.data() + digits.size() || size <= 0) return false;
+        TextRun next = top;
+        next.size = static_cast<float>(size);
+        stack.push_back(next);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<TextRun> ParseRichText(std::string_view text, const TextRun& base, bool plain) {
+    std::vector<TextRun> runs;
+    std::vector<TextRun> stack{base};
+    std::string current;
+    auto flush = [&] {
+        if (current.empty()) return;
+        TextRun run = stack.back();
+        run.text = std::move(current);
+        current.clear();
+        if (!runs.empty() && runs.back().color == run.color && runs.back().size == run.size &&
+            runs.back().bold == run.bold) {
+            runs.back().text += run.text;
+        } else {
+            runs.push_back(std::move(run));
+        }
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!plain && text[i] == '<') {
+            size_t close = text.find('>', i);
+            if (close != std::string_view::npos) {
+                std::string_view tag = text.substr(i + 1, close - i - 1);
+                std::vector<TextRun> trial = stack;
+                if (ApplyTag(tag, trial)) {
+                    flush();
+                    stack = std::move(trial);
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        current += text[i++];
+    }
+    flush();
+    return runs;
+}
+
+}  // namespace engine::ui

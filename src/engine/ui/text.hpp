@@ -1,0 +1,49 @@
+#pragma once
+// Text in a UI rectangle: rich (markup) or plain, aligned, wrapped at the rectangle's width,
+// and, with best fit, shrunk step by step down to a minimum size until it fits.
+// Text that another player wrote is shown with plain set: a tag in it is just characters.
+#include <string>
+#include <vector>
+
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rich_text.hpp"
+
+namespace engine::ui {
+
+enum class Align { Start, Center, End };
+
+/// One laid-out piece of a line, in reference pixels from the rectangle's top left.
+struct PlacedRun {
+    TextRun run;
+    Vec2 at;
+};
+
+struct TextLayout {
+    std::vector<PlacedRun> runs;
+    Vec2 size;
+    float fontSize = 0.0f;
+};
+
+class Text : public Graphic {
+  public:
+    Text() { raycastTarget = false; }
+    std::string text;
+    float size = 48.0f;
+    bool bold = false;
+    bool plain = false;
+    bool wrap = false;
+    bool bestFit = false;
+    float minSize = 20.0f;
+    Align horizontal = Align::Start;
+    Align vertical = Align::Center;
+
+    /// Lays the text out for a box of this size (reference pixels).
+    TextLayout Layout(TextEngine& engine, Vec2 box) const;
+    void Draw(DrawContext& context) override;
+    Vec2 PreferredSize(LayoutContext& context, float width) override;
+
+  private:
+    TextLayout LayoutAt(TextEngine& engine, float fontSize, float wrapWidth) const;
+};
+
+}  // namespace engine::ui
