@@ -1,0 +1,15 @@
+#pragma once
+// Puts the game together on an engine: the systems it needs and its scenes, then loads the
+// boot scene. The app calls it once; the journey tests call it on a headless app.
+namespace engine {
+class Engine;
+}
+
+namespace content {
+
+/// Adds the physics, tween, audio, preference and UI systems (after the engine's input and
+/// renderer, so the UI sees this frame's pointer events and paints over the frame), registers
+/// the game's scenes by build index and asks for the first one.
+void ConfigureGame(engine::Engine& engine);
+
+}  // namespace content

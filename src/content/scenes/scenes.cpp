@@ -1,0 +1,14 @@
+#include "content/scenes/scenes.hpp"
+
+#include "engine/scene/engine.hpp"
+#include "game/foundation/scene_index.hpp"
+
+namespace content {
+
+void RegisterScenes(engine::Engine& engine) {
+    engine.RegisterScene(scenes::kBoot, "Boot", BuildBootScene);
+    engine.RegisterScene(game::scene_index::kMenu, "Menu", BuildMenuScene);
+    engine.RegisterScene(game::scene_index::kPlaymode, "Playmode", BuildPlaymodeScene);
+}
+
+}  // namespace content
