@@ -9,16 +9,18 @@ namespace game {
 
 void BlockBehaviour::OnCreate() {
     if (!LevelBuilder::buildedLevel) {
-        buildSubscription_ =
-            LevelBuilder::_OnLevelBuildComplete.Subscribe(*this, [this] { OnLevelBuildComplete(); });
+        awaitingBuild_ = true;
+        LevelBuilder::_OnLevelBuildComplete.Subscribe(*this, [this] { OnLevelBuildComplete(); });
     }
     TakeRenderer();
     ++blockCount[blockType];
 }
 
+// Runs once: the subscription stays until the scene switch drops it (taking thousands of blocks
+// off the event one by one would cost a scan of the event each), but it does nothing again.
 void BlockBehaviour::OnLevelBuildComplete() {
-    LevelBuilder::_OnLevelBuildComplete.Unsubscribe(buildSubscription_);
-    buildSubscription_ = 0;
+    if (!awaitingBuild_) return;
+    awaitingBuild_ = false;
     Initialization();
 }
 

@@ -134,7 +134,7 @@ class BlockBehaviour : public engine::Component {
     void OnLevelBuildComplete();
     /// Takes the object's renderer when none was given and puts it on the blocks' sorting layer.
     void TakeRenderer();
-    uint64_t buildSubscription_ = 0;
+    bool awaitingBuild_ = false;
 };
 
 }  // namespace game
