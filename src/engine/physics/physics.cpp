@@ -35,15 +35,7 @@ Vec2 V(b2Vec2 v) {
 
 // Exact at right angles, so that turned cells stay on the grid.
 Vec2 Rotate(Vec2 v, float degrees) {
-    float snapped = SnapRightAngle(degrees);
-    float quarters = snapped / 90.0f;
-    if (quarters == std::round(quarters)) {
-        int q = ((static_cast<int>(quarters) % 4) + 4) % 4;
-        static constexpr float kSin[4] = {0, 1, 0, -1};
-        static constexpr float kCos[4] = {1, 0, -1, 0};
-        return {v.x * kCos[q] - v.y * kSin[q], v.x * kSin[q] + v.y * kCos[q]};
-    }
-    return v.Rotated(degrees);
+    return RotateExact(v, degrees);
 }
 
 // Changes whenever the transform or one of its parents moves, up to (not including) `stop`.

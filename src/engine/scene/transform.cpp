@@ -9,9 +9,7 @@ float SnapRightAngle(float degrees) {
     return std::fabs(quarter - degrees) < 1e-3f ? quarter : degrees;
 }
 
-namespace {
-// sin and cos that are exact at right angles.
-void SinCos(float degrees, float& s, float& c) {
+void ExactSinCos(float degrees, float& s, float& c) {
     float snapped = SnapRightAngle(degrees);
     float quarters = snapped / 90.0f;
     if (quarters == std::round(quarters)) {
@@ -25,12 +23,11 @@ void SinCos(float degrees, float& s, float& c) {
     s = std::sin(degrees * kDegToRad);
     c = std::cos(degrees * kDegToRad);
 }
-Vec2 Rotate(Vec2 v, float degrees) {
+Vec2 RotateExact(Vec2 v, float degrees) {
     float s, c;
-    SinCos(degrees, s, c);
+    ExactSinCos(degrees, s, c);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
-}  // namespace
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_) return;
@@ -83,13 +80,13 @@ void Transform::SetAngle(float worldDegrees) {
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    Vec2 p = Rotate(local.Scaled(localScale_), localAngle_) + localPosition_;
+    Vec2 p = RotateExact(local.Scaled(localScale_), localAngle_) + localPosition_;
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     Vec2 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Vec2 unrotated = Rotate(inParent - localPosition_, -localAngle_);
+    Vec2 unrotated = RotateExact(inParent - localPosition_, -localAngle_);
     return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0,
             localScale_.y != 0 ? unrotated.y / localScale_.y : 0};
 }

@@ -70,5 +70,9 @@ class Transform {
 /// Snaps an angle that is within a hair of a right angle onto it, so that turned cells read back
 /// exactly.
 float SnapRightAngle(float degrees);
+/// sin and cos of an angle in degrees, exact at right angles.
+void ExactSinCos(float degrees, float& s, float& c);
+/// Rotates counter-clockwise by degrees, exactly at right angles.
+Vec2 RotateExact(Vec2 v, float degrees);
 
 }  // namespace engine
