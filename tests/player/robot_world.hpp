@@ -87,6 +87,15 @@ class RobotWorld : public ::testing::Test {
         return *robot;
     }
 
+    /// Takes the robot and every block away, for the next case of a table.
+    void ClearWorld() {
+        if (robot) engine.Destroy(robot->GetObject());
+        for (auto* block : engine.FindComponents<game::BlockBehaviour>()) engine.Destroy(block->GetObject());
+        Frames(1);
+        robot = nullptr;
+        game::LevelBuilder::buildedLevel = false;
+    }
+
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.RunFrame(engine::Time::kStep);
     }

@@ -44,10 +44,7 @@ TEST_F(States, TheRobotStartsAsItStandsAndLandsByItsSpeed) {
         if (!c.rebounds) {
             EXPECT_TRUE(In<game::StandingState>());
         }
-        engine.Destroy(robot->GetObject());
-        for (auto* block : engine.FindComponents<game::BlockBehaviour>()) engine.Destroy(block->GetObject());
-        Frames(1);
-        game::LevelBuilder::buildedLevel = false;
+        ClearWorld();
     }
 }
 
@@ -153,9 +150,7 @@ TEST_F(States, ADashRushesItsLengthThenHoversAndFalls) {
         EXPECT_NEAR(Feet().x - start.x, c.length, 0.35f);
         Seconds(params.freezeTime);
         EXPECT_TRUE(In<game::AiringState>());
-        engine.Destroy(robot->GetObject());
-        Frames(1);
-        game::LevelBuilder::buildedLevel = false;
+        ClearWorld();
     }
 }
 
