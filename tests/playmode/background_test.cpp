@@ -11,10 +11,12 @@
 #include "engine/scene/engine.hpp"
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/ui/button.hpp"
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/scene_index.hpp"
 #include "game/playmode/background_manager.hpp"
+#include "game/playmode/on_load_backs.hpp"
 
 namespace playmode_test {
 namespace {
@@ -55,6 +57,9 @@ class Backgrounds : public ::testing::Test {
                 w.CreateObject("layer", &root).Add<engine::SpriteRenderer>());
         }
         manager.emptySprite = &w.CreateObject("plain", &root).Add<engine::SpriteRenderer>();
+        engine::Object& pause = w.CreateObject("pause");
+        button = &pause.Add<engine::ui::Button>();
+        pause.Add<game::OnLoadBacks>().button = button;
     }
     void Play(int backgroundId) {
         game::LevelBuilder::_LevelForBuild.MetaData.BackgroundId = backgroundId;
@@ -75,6 +80,7 @@ class Backgrounds : public ::testing::Test {
 
     fs::path folder;
     engine::Engine world;
+    engine::Handle<engine::ui::Button> button;
 };
 
 TEST_F(Backgrounds, LayersArriveAndTheCompletionIsRaisedOnceAfterTheLast) {
@@ -93,6 +99,22 @@ TEST_F(Backgrounds, LayersArriveAndTheCompletionIsRaisedOnceAfterTheLast) {
     EXPECT_EQ(Sprite(2), "bg/b.svg");
     EXPECT_EQ(Sprite(3), "");  // missing: left empty, and said
     EXPECT_NE(Log().find("layer 3 is null"), std::string::npos);
+}
+
+TEST_F(Backgrounds, TheButtonIsOffOnlyWhileLayersAreOutstanding) {
+    game::LevelBuilder::_LevelForBuild.MetaData.BackgroundId = 0;
+    game::AppManager::LoadScene(game::scene_index::kPlaymode);
+    world.RunFrame(engine::Time::kStep);
+    EXPECT_FALSE(button->Interactable());
+    Frames(2);
+    EXPECT_TRUE(button->Interactable());
+
+    game::AppManager::LoadScene(game::scene_index::kMenu);
+    Frames(1);
+    BackgroundManager::DestroyBackground();
+    Frames(1);
+    Play(1);  // a plain colour: nothing to wait for
+    EXPECT_TRUE(button->Interactable());
 }
 
 TEST_F(Backgrounds, AnIdOutsideTheListShowsTheFirstAndAPlainOneLoadsNothing) {
