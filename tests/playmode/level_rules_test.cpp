@@ -154,5 +154,21 @@ TEST_F(LevelRules, ThePlayClockSkipsTheFrameAfterAPause) {
     EXPECT_NEAR(PlaymodeManager::Time(), before + engine::Time::kStep, 1e-5f);
 }
 
+class LevelEnd : public PlayFixture {};
+
+TEST_F(LevelEnd, ARobotFallingOutOfTheLevelMeetsTheLowerLaserAndTheLossIsTold) {
+    level.StructInfo.PlayerSpawnPoint = {5, 3, 0};
+    std::vector<bool> told;
+    Play();
+    PlaymodeManager::_GameOver.SubscribeForever([&](bool win) { told.push_back(win); });
+    Seconds(3.0f);
+    auto* robot = Manager().player.Get();
+    ASSERT_NE(robot, nullptr);
+    EXPECT_TRUE(robot->IsDead());
+    ASSERT_FALSE(told.empty());
+    EXPECT_FALSE(told.front());
+    PlaymodeManager::_GameOver.Clear();
+}
+
 }  // namespace
 }  // namespace playmode_test
