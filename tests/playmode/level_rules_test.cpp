@@ -170,5 +170,17 @@ TEST_F(LevelEnd, ARobotFallingOutOfTheLevelMeetsTheLowerLaserAndTheLossIsTold) {
     PlaymodeManager::_GameOver.Clear();
 }
 
+TEST_F(LevelEnd, LeavingMidLevelTouchesNothingAlreadyGone) {
+    world.RegisterScene(game::scene_index::kMenu, "Menu", [](engine::Engine&) {});
+    level.StructInfo.WinCondition = {BlockType::defaultBlock};
+    for (int x = 0; x < 6; ++x) level.StructInfo.BlockTiles.push_back(At(BlockType::defaultBlock, x, 1));
+    Play();
+    game::AppManager::LoadScene(game::scene_index::kMenu);
+    Frames(2);
+    EXPECT_FALSE(PlaymodeManager::_instance.Alive());
+    EXPECT_TRUE(world.FindComponents<game::BlockBehaviour>().empty());
+    EXPECT_TRUE(world.FindComponents<game::WinPlatform>().empty());
+}
+
 }  // namespace
 }  // namespace playmode_test

@@ -65,6 +65,7 @@ void BuildCamera(engine::Engine& world) {
 void BuildPlaymode(engine::Engine& world, const engine::Template& robot) {
     engine::Object& object = world.CreateObject("Playmode");
     auto& manager = object.Add<game::PlaymodeManager>();
+    manager.startOrder = 10;  // after the HUD, whose handler of the finished build must come first
     manager.allBlocksTemplates = BlockGroups();
     manager.parameters.blockGroups = BlockGroups();
     manager.playerTemplate = robot;
