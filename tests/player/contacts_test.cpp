@@ -1,6 +1,8 @@
 // The contact rules on real physics: deadly blocks, glass, zones, pickups and anti-gravity.
+#include "engine/graphics/sprite_renderer.hpp"
 #include "game/player/dash_rush_state.hpp"
 #include "game/player/standing_state.hpp"
+#include "game/playmode/playmode_manager.hpp"
 #include "robot_world.hpp"
 
 namespace player_test {
@@ -40,6 +42,30 @@ TEST_F(Contacts, DeadlyBlocksKillUnlessInvincible) {
             ClearWorld();
         }
     }
+}
+
+TEST_F(Contacts, ADeadRobotFlingsItsPiecesTakesNoGesturesAndReportsTheLossEveryFrame) {
+    Floor(-5, 5);
+    Robot({0, 0});
+    int losses = 0;
+    game::PlaymodeManager::_GameOver.Subscribe(robot->GetObject(),
+                                               [&losses](bool win) { losses += win ? 0 : 1; });
+    robot->Die();
+    ASSERT_TRUE(robot->IsDead());
+    for (auto& piece : robot->fakeBodyParts) {
+        ASSERT_TRUE(piece.Get());
+        EXPECT_NE(piece->GetObject().Get<engine::Rigidbody>(), nullptr);
+    }
+    Tap({0, -1});
+    EXPECT_TRUE(In<game::StandingState>());  // no state after death
+    Seconds(0.4f);
+    EXPECT_EQ(losses, 0);
+    Seconds(0.2f);
+    EXPECT_GE(losses, 1);  // nothing draws here, so no piece is seen on screen
+    int before = losses;
+    Frames(3);
+    EXPECT_EQ(losses, before + 3);
+    game::PlaymodeManager::_GameOver.Clear();
 }
 
 TEST_F(Contacts, GlassBreaksOnlyUnderItsPowerUp) {

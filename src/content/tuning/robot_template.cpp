@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/tuning/player_parameters.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/clip.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/layers.hpp"
@@ -21,6 +23,17 @@ namespace {
 
 std::string Sprite(const char* name) {
     return std::string("sprites/robot/") + name + ".svg";
+}
+
+std::shared_ptr<engine::AudioClip> Sound(const char* name) {
+    return engine::AudioClip::Load(std::string("sounds/") + name + ".wav");
+}
+
+engine::AudioSource& Loop(Object& robot, const char* name) {
+    auto& source = robot.Add<engine::AudioSource>();
+    source.clip = Sound(name);
+    source.loop = true;
+    return source;
 }
 
 SpriteRenderer& Part(Object& parent, const char* name, Vec2 at, Vec2 size, int order,
@@ -129,6 +142,21 @@ engine::Template RobotTemplate(game::PlayerParameters* parameters) {
         player.legs = legs;
         player.fakeBodyParts = {headPiece, bodyPiece, legsPiece, antenna, hat};
         player._voice = robot.Add<engine::AudioSource>();
+        player._defaultJump = Sound("jump");
+        player._bhopJump = Sound("bhop_jump");
+        player._teleport = Sound("teleport");
+        player._finish = Sound("finish");
+        player._die = Sound("die");
+        player._inv = Sound("invincible_on");
+        player._unInv = Sound("invincible_off");
+        player._rage = Sound("rage");
+        player._landing = Sound("land");
+        player._hit = Sound("hit");
+        player._greenDash = Loop(robot, "dash");
+        player._propeller = Loop(robot, "propeller");
+        player._stick = Loop(robot, "stick");
+        player._dash = Loop(robot, "dash");
+        animator._dashHit = Sound("hit");
         animator._player = player;
     };
 }
