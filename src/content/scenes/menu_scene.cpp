@@ -1,11 +1,30 @@
-// Scene 2: the main menu.
+// Scene 2: the main menu. The training list is made here and outlives the scene; the reopen
+// table brings the player back to training after a training level.
+#include "content/menus/menu_screens.hpp"
+#include "content/menus/training_levels.hpp"
 #include "content/scenes/scenes.hpp"
-#include "content/ui/kit.hpp"
+#include "engine/scene/object.hpp"
+#include "game/menus/last_menu_handler.hpp"
+#include "game/menus/main_menu_manager.hpp"
+#include "game/menus/train_screen.hpp"
+#include "game/menus/training_list.hpp"
 
 namespace content {
 
+using game::LastMenuHandler;
+
 void BuildMenuScene(engine::Engine& engine) {
-    kit::Screen(engine);
+    content::FillTrainingList(engine.CreateObject("TrainingList").Add<game::TrainingList>());
+    auto& handler = engine.CreateObject("LastMenuHandler").Add<LastMenuHandler>();
+    auto& menu = engine.CreateObject("MainMenuManager").Add<game::MainMenuManager>();
+
+    menus::BuildFrontScreen(engine, menu);
+    game::TrainScreen& training = menus::BuildTrainingScreen(engine, menu);
+    menus::BuildExitFrame(engine, menu);
+    menus::BuildLoadScreen(engine, menu);
+
+    handler.menuScreens = {
+        {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}}};
 }
 
 }  // namespace content
