@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <vector>
+
 #include "game/player/airing_state.hpp"
+#include "game/player/presentation/trajectory_drawer.hpp"
 #include "game/player/standing_state.hpp"
 #include "robot_world.hpp"
 
@@ -71,6 +74,42 @@ TEST_F(Jumps, ALandedRobotRestsStillOnASeamedFloor) {
     EXPECT_LT(spread, 1e-3f);
     EXPECT_LT(Velocity().Length(), 1e-3f);
     EXPECT_NEAR(rest.y, 0.0f, 0.02f);
+}
+
+TEST_F(Jumps, TheAimArcIsTheFlightTheReleaseGives) {
+    for (float jumpBonus : {0.0f, 1.0f}) {
+        SCOPED_TRACE(jumpBonus);
+        Floor(-20, 20);
+        Robot({-6, 0});
+        robot->jumpBonus = jumpBonus;  // a jump-plus zone: the arc must stretch with the jump
+        Press({-1.0f, -1.6f}, 0.5f);
+        game::TrajectoryDrawer* aim = robot->_trajectoryDrawer.Get();
+        ASSERT_NE(aim, nullptr);
+        std::vector<Vec2> dots;
+        for (auto& dot : aim->_dots) {
+            if (dot && dot->ActiveInHierarchy()) dots.push_back(dot->GetTransform().Position());
+        }
+        ASSERT_GE(dots.size(), 5u);
+        Release();
+        std::vector<Vec2> flight{Feet()};
+        for (int i = 0; i < 200 && !In<game::StandingState>(); ++i) {
+            Frames(1);
+            flight.push_back(Feet());
+        }
+        for (Vec2 dot : dots) {
+            float nearest = 1e9f;
+            for (size_t i = 1; i < flight.size(); ++i) {
+                // Distance from the dot to the flight's segment between two frames.
+                Vec2 a = flight[i - 1], b = flight[i], ab = b - a;
+                float t = ab.SqrLength() > 0
+                              ? std::clamp(engine::Dot(dot - a, ab) / ab.SqrLength(), 0.0f, 1.0f)
+                              : 0;
+                nearest = std::min(nearest, (a + ab * t - dot).Length());
+            }
+            EXPECT_LT(nearest, 0.03f);
+        }
+        ClearWorld();
+    }
 }
 
 }  // namespace

@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "content/effects/robot_effects.hpp"
 #include "content/tuning/player_parameters.hpp"
-#include "engine/audio/audio_source.hpp"
 #include "engine/audio/clip.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/object.hpp"
+#include "game/foundation/audio/sound_player.hpp"
 #include "game/player/player_animator.hpp"
 #include "game/player/player_controller.hpp"
 
@@ -29,11 +30,11 @@ std::shared_ptr<engine::AudioClip> Sound(const char* name) {
     return engine::AudioClip::Load(std::string("sounds/") + name + ".wav");
 }
 
-engine::AudioSource& Loop(Object& robot, const char* name) {
-    auto& source = robot.Add<engine::AudioSource>();
-    source.clip = Sound(name);
-    source.loop = true;
-    return source;
+game::SoundPlayer& Loop(Object& robot, const char* name) {
+    auto& player = robot.Add<game::SoundPlayer>();
+    player._clip = Sound(name);
+    player._loop = true;
+    return player;
 }
 
 SpriteRenderer& Part(Object& parent, const char* name, Vec2 at, Vec2 size, int order,
@@ -141,7 +142,8 @@ engine::Template RobotTemplate(game::PlayerParameters* parameters) {
         player.body = body;
         player.legs = legs;
         player.fakeBodyParts = {headPiece, bodyPiece, legsPiece, antenna, hat};
-        player._voice = robot.Add<engine::AudioSource>();
+        player._particles = AddDust(robot);
+        player._trajectoryDrawer = AddAim(robot);
         player._defaultJump = Sound("jump");
         player._bhopJump = Sound("bhop_jump");
         player._teleport = Sound("teleport");

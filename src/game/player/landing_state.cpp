@@ -4,6 +4,7 @@
 #include "game/player/dash_rush_state.hpp"
 #include "game/player/player_animator.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/player/presentation/player_particles.hpp"
 #include "game/player/standing_state.hpp"
 #include "game/playmode/playmode_manager.hpp"
 
@@ -24,6 +25,7 @@ LandingState::LandingState(PlayerController& player, const PlayerParameters& par
 
 void LandingState::OnEnter() {
     _player.PlaySound(_player._landing);
+    if (PlayerParticles* dust = _player.Particles()) dust->PlayOnce(Position(), {0.0f, -1.0f});
     if (lastVelocity.y >= -2.0f && blockType != BlockType::bounceBlock) {
         if (blockType == BlockType::bounceDashBlock) {
             _player.SetNewState<DashRushState>(lastVelocity.Normalized(), false, true);

@@ -6,11 +6,14 @@
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
+#include "game/foundation/audio/audio_manager.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/player/airing_state.hpp"
 #include "game/player/dash_rush_state.hpp"
 #include "game/player/landing_state.hpp"
 #include "game/player/player_animator.hpp"
+#include "game/player/presentation/player_particles.hpp"
+#include "game/player/presentation/trajectory_drawer.hpp"
 #include "game/player/sliding_state.hpp"
 #include "game/player/standing_state.hpp"
 #include "game/player/stick_state.hpp"
@@ -83,6 +86,7 @@ void PlayerController::Start() {
     } else {
         _state = std::make_shared<AiringState>(*this, *_params);
     }
+    if (auto* drawer = _trajectoryDrawer.Get()) drawer->Initialize(Rb());
     _jumpForce = _params->minJumpForce;
     if (auto* h = head.Get()) _headUpPoint = {0.0f, h->size.y * 0.5f};
     Rb().SetMaterial(_params->zeroFriction);
@@ -281,16 +285,20 @@ engine::Routine PlayerController::SwitchColliderRoutine(engine::Handle<engine::C
 
 // ---- sounds
 
-void PlayerController::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) const {
-    if (auto* voice = _voice.Get(); voice && clip) voice->PlayOneShot(clip);
+void PlayerController::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
+    AudioManager::PlaySound(clip);
 }
 
-void PlayerController::PlayLoop(const engine::Handle<engine::AudioSource>& loop) {
-    if (auto* source = loop.Get()) source->Play();
+void PlayerController::PlayLoop(const engine::Handle<SoundPlayer>& loop) {
+    if (auto* player = loop.Get()) player->Play();
 }
 
-void PlayerController::StopLoop(const engine::Handle<engine::AudioSource>& loop) {
-    if (auto* source = loop.Get()) source->Stop();
+void PlayerController::StopLoop(const engine::Handle<SoundPlayer>& loop) {
+    if (auto* player = loop.Get()) player->Stop();
+}
+
+PlayerParticles* PlayerController::Particles() const {
+    return _particles.Get();
 }
 
 // ---- for play mode, blocks and enemies

@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_source.hpp"
+#include "engine/audio/clip.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/handle.hpp"
 #include "game/blocks/i_entity.hpp"
+#include "game/foundation/audio/sound_player.hpp"
 #include "game/foundation/input_manager.hpp"
 #include "game/player/bonus_manager.hpp"
 #include "game/player/player_parameters.hpp"
@@ -31,7 +32,9 @@ namespace game {
 
 class BlockBehaviour;
 class PlayerAnimator;
+class PlayerParticles;
 class PlayerState;
+class TrajectoryDrawer;
 
 class PlayerController : public engine::Component, public IEntity {
   public:
@@ -46,16 +49,16 @@ class PlayerController : public engine::Component, public IEntity {
     // Set on the template.
     PlayerParameters* _params = nullptr;
     engine::Handle<engine::SpriteRenderer> head, body, legs;
+    engine::Handle<TrajectoryDrawer> _trajectoryDrawer;
+    engine::Handle<PlayerParticles> _particles;
     /// 0-2: templates of the flying head, body and legs; 3-4: pieces that sit on the robot.
     std::vector<engine::Handle<engine::SpriteRenderer>> fakeBodyParts;
     engine::Template deadParticles;
     int groundedFramesmax = 0;
-    /// One-shot clips, played on the robot's voice.
     std::shared_ptr<engine::AudioClip> _defaultJump, _bhopJump, _teleport, _finish, _die, _inv, _unInv, _rage,
         _landing, _hit;
-    engine::Handle<engine::AudioSource> _voice;
     /// Looping players.
-    engine::Handle<engine::AudioSource> _greenDash, _propeller, _stick, _dash;
+    engine::Handle<SoundPlayer> _greenDash, _propeller, _stick, _dash;
     /// Nothing sets it; while set, jumps are refused and taps neither slide nor jump.
     bool spring = false;
 
@@ -145,14 +148,18 @@ class PlayerController : public engine::Component, public IEntity {
                                                       BlockBehaviour*& block) const;
     [[nodiscard]] bool CanRewindSqueezeDown() const;
     void Jump(engine::Vec2 impulse);
+    /// The impulse a jump of v gives: stronger in jump-plus zones and in rage, weaker in jump-minus.
+    [[nodiscard]] engine::Vec2 JumpImpulse(engine::Vec2 v) const;
     void RechargeBHoop();
     void RemoveAntigrav();
     void IgnoreTeleport();
     void StartInvicibility();
     void SwitchCollider(engine::Collider& collider, int steps);
-    void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) const;
-    static void PlayLoop(const engine::Handle<engine::AudioSource>& loop);
-    static void StopLoop(const engine::Handle<engine::AudioSource>& loop);
+    static void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
+    static void PlayLoop(const engine::Handle<SoundPlayer>& loop);
+    static void StopLoop(const engine::Handle<SoundPlayer>& loop);
+    /// The dust thrower, or null.
+    [[nodiscard]] PlayerParticles* Particles() const;
 
     // Gestures and jumps.
     void OnTouchStart(engine::Vec2 pos);

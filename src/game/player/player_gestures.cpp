@@ -9,12 +9,14 @@
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "game/blocks/block_behaviour.hpp"
+#include "game/foundation/effects/touch_effector.hpp"
 #include "game/player/airing_state.hpp"
 #include "game/player/dash_rush_state.hpp"
 #include "game/player/flip_state.hpp"
 #include "game/player/landing_state.hpp"
 #include "game/player/player_animator.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/player/presentation/trajectory_drawer.hpp"
 #include "game/player/propeller_state.hpp"
 #include "game/player/sliding_state.hpp"
 #include "game/player/standing_state.hpp"
@@ -48,15 +50,19 @@ bool PlayerController::IsAbleToJump() {
     return true;
 }
 
+Vec2 PlayerController::JumpImpulse(Vec2 v) const {
+    float b = engine::Sign(jumpBonus);
+    v = v + v * 0.25f * b;
+    if (isRage) v = v * 1.15f;
+    return v;
+}
+
 void PlayerController::Jump(Vec2 v) {
     if (!PlaymodeManager::DecreaseAllJumps() || spring) return;
     std::shared_ptr<PlayerState> state = _state;
     state->OnJump();
     if (!HaveAntigrav()) Rb().SetVelocity({});
-    float b = engine::Sign(jumpBonus);
-    v = v + v * 0.25f * b;
-    if (isRage) v = v * 1.15f;
-    Rb().AddImpulse(v);
+    Rb().AddImpulse(JumpImpulse(v));
     CanFlip = true;
     ++_jumpsCount;
     if (auto* animator = Animator()) animator->PlayJumpPlume(isBhop, isRage, _jumpsInBunnyhop);
@@ -72,6 +78,7 @@ void PlayerController::Jump(Vec2 v) {
 void PlayerController::Hop1(Vec2 tap, Vec2 add) {
     if (HaveAntigrav()) return AntiJump(tap);
     RechargeBHoop();
+    TouchEffector::CreateJumpTouchEffect(tap, isBhop, isRage, isInvicible);
     if (add.SqrLength() == 0.0f) add = _jumpDirection * _params->minJumpForce;
     Jump(add);
     if (auto* animator = Animator()) {
@@ -84,6 +91,7 @@ void PlayerController::AntiJump(Vec2 tap) {
     bonusManager->ActivateAntigrav();
     Vec2 d = (tap - GetTransform().Position()).Normalized();
     Jump(-d * _params->minJumpForce / 10.0f);
+    TouchEffector::CreateJumpTouchEffect(tap, TouchEffector::effectType::white);
     if (auto* animator = Animator()) animator->SetDefaultSprites();
 }
 
@@ -95,6 +103,7 @@ void PlayerController::Bhop(Vec2 tap) {
         animator->ChainSpin();
     isBhop = true;
     if (animator) animator->IsBhop = true;
+    TouchEffector::CreateJumpTouchEffect(tap, TouchEffector::effectType::green);
     _jumpsCount = 0;
     if (_jumpsInBunnyhop == 0) engine::log::Error("zero b hop jump");
     const auto& forces = _params->bunnyhopJumpForces;
@@ -136,6 +145,8 @@ void PlayerController::OnTouch(float time, Vec2 pos) {
         TryChargeInv();
     }
     if (_state->IsValidJumpAngle(pos) && IsAbleToJump()) {
+        // The arc shows the impulse the release will give, zones and rage included.
+        if (auto* drawer = _trajectoryDrawer.Get()) drawer->Draw(JumpImpulse(_jumpDirection * _jumpForce));
         if (auto* animator = Animator()) animator->SetLookDir(_jumpDirection * _jumpForce);
     }
     std::shared_ptr<PlayerState> state = _state;
@@ -270,12 +281,15 @@ void PlayerController::OnTap(Vec2 tap) {
                 Hop1(tap, {});
             }
         } else if (IsUpperHalfScreen(tap) && StateIs<AiringState>() && CanFlip) {
+            TouchEffector::CreateBlackTouchEffect(tap);
             SetNewState<FlipState>(tap);
         } else if (IsValidSlideAngle(tap) && (StateIs<StandingState>() || StateIs<LandingState>()) &&
                    !spring) {
+            TouchEffector::CreateBlackTouchEffect(tap);
             SetNewState<SlidingState>(false, CalculateSlideForce(tap), _params->slideDashInSliding);
         } else if (IsValidSlideDashTapPos(tap) && StateIs<SlidingState>() &&
                    bonusManager->TryDash(_dashCount) && _state->CanSlideDash()) {
+            TouchEffector::CreateYellowTouchEffect(tap);
             SetNewState<DashRushState>(Rb().Velocity(), true, false);
         }
         std::shared_ptr<PlayerState> state = _state;
@@ -287,6 +301,7 @@ void PlayerController::OnTap(Vec2 tap) {
 void PlayerController::OnSwipe(Swipe swipe) {
     if (!Listening()) return;
     if (StateIs<AiringState>() && bonusManager->TryDash(_dashCount)) {
+        TouchEffector::DrawSwipe(swipe);
         SetNewState<DashRushState>(swipe.endPoint - swipe.startPoint, false, true);
     }
     std::shared_ptr<PlayerState> state = _state;

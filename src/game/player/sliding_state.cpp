@@ -5,6 +5,7 @@
 #include "game/player/airing_state.hpp"
 #include "game/player/player_animator.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/player/presentation/player_particles.hpp"
 #include "game/player/standing_state.hpp"
 
 namespace game {
@@ -22,11 +23,25 @@ void SlidingState::OnEnter() {
     Rb().SetMaterial(_parameters.slidingFriction);
     if (!_isSlopeSliding) Rb().SetVelocity({_slideForce * 1.4f, 0.0f});
     if (auto* animator = _player.Animator()) animator->PlaySqueezeDownAnimation();
+    Dust();
     PlayerController::PlayLoop(_player._stick);
+}
+
+void SlidingState::Dust() {
+    if (PlayerParticles* dust = _player.Particles()) dust->PlayLooped(Position(), Rb().Velocity());
+}
+
+void SlidingState::OnBump(const engine::Collision& /*collision*/) {
+    Dust();
+}
+
+void SlidingState::OnBumpStay(const engine::Collision& /*collision*/) {
+    Dust();
 }
 
 void SlidingState::OnExit() {
     PlayerController::StopLoop(_player._stick);
+    if (PlayerParticles* dust = _player.Particles()) dust->Stop();
     Rb().SetMaterial(_parameters.zeroFriction);
     if (auto* animator = _player.Animator()) animator->RewindSqueezeDownAnimation();
 }
@@ -37,7 +52,12 @@ void SlidingState::OnPhysicsStep() {
 }
 
 void SlidingState::OnFrame() {
-    if (Rb().Velocity().Length() >= 0.01f) return;
+    if (Rb().Velocity().Length() >= 0.01f) {
+        if (PlayerParticles* dust = _player.Particles()) {
+            dust->UpdateTransform(Position(), PlayerParticles::GetRotation(Rb().Velocity()));
+        }
+        return;
+    }
     if (!_player.IsGrounded()) return _player.SetNewState<AiringState>();
     if (_isSlopeSliding) {
         if (OnSlidingSlope()) return;

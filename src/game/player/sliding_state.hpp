@@ -16,6 +16,8 @@ class SlidingState : public PlayerState {
     void OnPhysicsStep() override;
     void OnEnter() override;
     void OnExit() override;
+    void OnBump(const engine::Collision& collision) override;
+    void OnBumpStay(const engine::Collision& collision) override;
     bool IsValidJumpAngle(engine::Vec2 touch) override;
 
     float _slideForce = 0.0f;
@@ -24,6 +26,7 @@ class SlidingState : public PlayerState {
 
   private:
     [[nodiscard]] bool OnSlidingSlope() const;
+    void Dust();
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/player/airing_state.hpp"
 #include "game/player/player_animator.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/player/presentation/player_particles.hpp"
 #include "game/player/standing_state.hpp"
 
 namespace game {
@@ -66,6 +67,7 @@ void StickState::OnFrame() {
         if (legs->blockType == BlockType::steelBlock) {
             Rb().SetGravityScale(0.0f);
             Rb().SetVelocity(Rb().Velocity() * 0.9f);
+            if (PlayerParticles* dust = _player.Particles()) dust->Stop();
         } else {
             BlockBehaviour* head = nullptr;
             _player.CheckForWallStickHead(head);
@@ -73,9 +75,12 @@ void StickState::OnFrame() {
                 (head->blockType == BlockType::redSpike || head->blockType == BlockType::deathBlock)) {
                 _player.Die();
                 head->Contact();
-            } else if (IsMovingWall(legs)) {
-                _initialX = legs->GetTransform().Position().x + playerMargin.x;
-                prevPos = legs->GetTransform().Position();
+            } else {
+                if (IsMovingWall(legs)) {
+                    _initialX = legs->GetTransform().Position().x + playerMargin.x;
+                    prevPos = legs->GetTransform().Position();
+                }
+                if (PlayerParticles* dust = _player.Particles()) dust->PlayLooped(Position(), {0.0f, -1.0f});
             }
         }
     }
@@ -90,6 +95,7 @@ void StickState::OnFrame() {
 
 void StickState::OnExit() {
     PlayerController::StopLoop(_player._stick);
+    if (PlayerParticles* dust = _player.Particles()) dust->Stop();
     Rb().SetGravityScale(_initialGravityScale);
     if (auto* animator = _player.Animator()) animator->RewindStickAnim(_wallSide);
     BlockBehaviour* legs = nullptr;
