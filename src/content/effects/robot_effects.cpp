@@ -14,10 +14,10 @@ engine::Template DustTemplate() {
         auto& dust = o.Add<engine::ParticleSystem>();
         dust.sprite = "sprites/fx/puff.svg";
         dust.duration = 0.12f;
-        dust.bursts = {{0.0f, 6}};
-        dust.lifetime = {0.25f, 0.45f};
-        dust.speed = {1.0f, 2.6f};
-        dust.size = {0.18f, 0.34f};
+        dust.bursts = {{0.0f, 8}};
+        dust.lifetime = {0.3f, 0.5f};
+        dust.speed = {1.2f, 3.0f};
+        dust.size = {0.3f, 0.5f};
         dust.direction = {1, 0};
         dust.spread = 70.0f;
         dust.shapeRadius = 0.12f;
@@ -44,22 +44,29 @@ game::PlayerParticles& AddDust(engine::Object& robot) {
     return dust;
 }
 
+engine::Template AimTemplate() {
+    return [](engine::Object& aim) {
+        aim.name = "aim";
+        auto& line = aim.Add<engine::LineRenderer>();
+        line.startColor = engine::Color::Hex(0xf4f7ff, 0.9f);
+        line.endColor = engine::Color::Hex(0xf4f7ff, 0.0f);
+        line.SetSortingLayer("Effects");
+        auto& drawer = aim.Add<game::TrajectoryDrawer>();
+        drawer._trajectoryDot = AimDotTemplate();
+        drawer._drawTrajectory = true;
+        drawer._fullDotsCount = 24;
+        drawer._shownPercentage = 50;
+        drawer._hideFirstDot = true;
+        drawer._drawForceVector = false;
+        drawer._forceVectorWidth = 0.08f;
+        drawer._lineRenderer = line;
+    };
+}
+
 game::TrajectoryDrawer& AddAim(engine::Object& robot) {
-    engine::Object& aim = engine::World().CreateObject("aim", &robot);
-    auto& line = aim.Add<engine::LineRenderer>();
-    line.startColor = engine::Color::Hex(0xf4f7ff, 0.9f);
-    line.endColor = engine::Color::Hex(0xf4f7ff, 0.0f);
-    line.SetSortingLayer("Effects");
-    auto& drawer = aim.Add<game::TrajectoryDrawer>();
-    drawer._trajectoryDot = AimDotTemplate();
-    drawer._drawTrajectory = true;
-    drawer._fullDotsCount = 24;
-    drawer._shownPercentage = 50;
-    drawer._hideFirstDot = true;
-    drawer._drawForceVector = false;
-    drawer._forceVectorWidth = 0.08f;
-    drawer._lineRenderer = line;
-    return drawer;
+    engine::Object& aim =
+        engine::World().Instantiate(AimTemplate(), robot.GetTransform().Position(), 0.0f, &robot);
+    return *aim.Get<game::TrajectoryDrawer>();
 }
 
 }  // namespace content

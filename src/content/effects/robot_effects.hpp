@@ -10,9 +10,11 @@ namespace content {
 engine::Template DustTemplate();
 /// One dot of the aim arc.
 engine::Template AimDotTemplate();
+/// The aim: a row of dots and a line along the impulse, hidden while not drawn.
+engine::Template AimTemplate();
 /// The dust thrower, on the robot itself.
 game::PlayerParticles& AddDust(engine::Object& robot);
-/// The aim, on a child of the robot (it hides itself when not drawn); the controller initialises it.
+/// The aim on a child of the robot; the controller initialises it.
 game::TrajectoryDrawer& AddAim(engine::Object& robot);
 
 }  // namespace content
