@@ -1,7 +1,9 @@
 // The contact rules on real physics: deadly blocks, glass, zones, pickups and anti-gravity.
 #include "engine/graphics/sprite_renderer.hpp"
+#include "game/player/airing_state.hpp"
 #include "game/player/dash_rush_state.hpp"
 #include "game/player/standing_state.hpp"
+#include "game/player/teleporting_state.hpp"
 #include "game/playmode/playmode_manager.hpp"
 #include "robot_world.hpp"
 
@@ -144,6 +146,29 @@ TEST_F(Contacts, APickupBeyondTheCapScoresAndGivesASpentJumpBack) {
     EXPECT_EQ(robot->bonusManager->jumpCount, params.maxJumpsInRow);
     EXPECT_EQ(robot->bonusManager->score, 1);
     EXPECT_EQ(robot->_jumpsCount, 1);
+}
+
+TEST_F(Contacts, ATeleportSendsTheRobotOnWithTheSpeedItCameIn) {
+    Floor(4, 10);
+    CountingBlock& entry = Counting(0, 3, BlockType::teleport, true);
+    CountingBlock& exit = Counting(6, 3, BlockType::teleport, true);
+    entry.connectedBlock = exit;
+    exit.connectedBlock = entry;
+    Robot({0.5f, 6.0f});
+    Vec2 before;
+    for (int i = 0; i < 120 && !In<game::TeleportingState>(); ++i) {
+        before = Velocity();
+        Frames(1);
+    }
+    ASSERT_TRUE(In<game::TeleportingState>());
+    EXPECT_NEAR(Feet().x, 6.5f, 1e-3f);
+    for (int i = 0; i < 60 && In<game::TeleportingState>(); ++i) Frames(1);
+    EXPECT_TRUE(In<game::AiringState>());
+    EXPECT_NEAR(Velocity().y, before.y, 0.5f);
+    Seconds(1.5f);
+    EXPECT_TRUE(In<game::StandingState>());
+    EXPECT_NEAR(Feet().x, 6.5f, 0.05f);
+    EXPECT_NEAR(Feet().y, 0.0f, 0.02f);
 }
 
 TEST_F(Contacts, TouchingAnythingButIceEndsAntiGravity) {
