@@ -2,10 +2,12 @@
 // mode, and coming back reopens training.
 #include "content/game_setup.hpp"
 #include "engine/device/app.hpp"
+#include "engine/scene/transform.hpp"
 #include "engine/ui/canvas_system.hpp"
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/scene_index.hpp"
 #include "game/menus/train_screen.hpp"
+#include "game/player/player_controller.hpp"
 #include "menu_world.hpp"
 #include "support/separate_process.hpp"
 
@@ -48,6 +50,12 @@ TEST_F(JourneyTest, PickATrainingLevelAndComeBackToTraining) {
         EXPECT_EQ(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, "First Jump");
         EXPECT_TRUE(game::LevelBuilder::trainingLevel);
         EXPECT_EQ(game::LevelBuilder::trainingLevelID, 0);
+        steps(120);
+        auto* robot = world.FindComponent<game::PlayerController>();
+        ASSERT_NE(robot, nullptr);
+        const engine::Vec2 feet = robot->GetTransform().Position();
+        EXPECT_NEAR(feet.x, 3.0f, 0.5f);
+        EXPECT_NEAR(feet.y, 2.0f, 0.1f) << "the robot stands on the level's floor";
 
         game::AppManager::LoadScene(game::scene_index::kMenu);
         steps(3);

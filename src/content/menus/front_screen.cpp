@@ -52,6 +52,7 @@ game::MenuButton& Play(Object& screen) {
     if (Object* label = button.GetObject().FindChild("text")) label->Get<eui::Text>()->size = 80;
     auto& menuButton = button.GetObject().Add<game::MenuButton>();
     menuButton.buttonSprites = {theme::kGoldSprite, kGoldPressed};
+    menuButton._sound = engine::AudioClip::Load("sounds/button.wav");
     return menuButton;
 }
 

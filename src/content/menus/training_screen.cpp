@@ -36,6 +36,7 @@ void AssembleRow(Object& row) {
     kit::Overlay(done, "Done", theme::kSmallSize + 4, theme::kGold, eui::Align::End, true, 64);
     train.completedText = done;
     train.levelButton = row.Add<eui::Button>();
+    train._onClick = engine::AudioClip::Load("sounds/click.wav");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Scene 2: the main menu. The training list is made here and outlives the scene; the reopen
 // table brings the player back to training after a training level.
+#include "content/effects/scene_audio.hpp"
 #include "content/menus/menu_screens.hpp"
 #include "content/menus/training_levels.hpp"
 #include "content/scenes/scenes.hpp"
@@ -17,6 +18,8 @@ void BuildMenuScene(engine::Engine& engine) {
     content::FillTrainingList(engine.CreateObject("TrainingList").Add<game::TrainingList>());
     auto& handler = engine.CreateObject("LastMenuHandler").Add<LastMenuHandler>();
     auto& menu = engine.CreateObject("MainMenuManager").Add<game::MainMenuManager>();
+
+    AddAudioManager(engine.CreateObject("Audio"), {.followSettings = true, .music1 = "music/menu.wav"});
 
     menus::BuildFrontScreen(engine, menu);
     game::TrainScreen& training = menus::BuildTrainingScreen(engine, menu);

@@ -1,6 +1,7 @@
 #include "game/menus/menu_button.hpp"
 
 #include "engine/scene/object.hpp"
+#include "game/foundation/audio/audio_manager.hpp"
 
 namespace game {
 
@@ -44,6 +45,7 @@ void MenuButton::OnPointerClick(const engine::PointerEvent&) {
 
 engine::Routine MenuButton::Press() {
     animating_ = true;
+    AudioManager::PlaySound(_sound);
     onPointerUp_ = false;
     SetDefaultSprites();
     for (size_t i = 1; i < buttonSprites.size(); ++i) {

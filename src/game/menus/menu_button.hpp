@@ -3,8 +3,10 @@
 // fires only once the frames have run and the finger has been lifted, so a quick tap still
 // shows the whole press and a held finger fires on release.
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "engine/audio/clip.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/event.hpp"
 #include "engine/ui/image.hpp"
@@ -21,6 +23,8 @@ class MenuButton : public engine::Component {
     engine::Handle<engine::ui::Image> button, text, other;
     /// Frames; index 0 is the idle look. otherSprites has at least as many as buttonSprites.
     std::vector<engine::ui::Sprite> buttonSprites, otherSprites, textSprites;
+    /// Played when the button is pressed.
+    std::shared_ptr<engine::AudioClip> _sound;
 
     void Start() override;
     void SetDefaultSprites();

@@ -3,6 +3,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/foundation/app_manager.hpp"
+#include "game/foundation/audio/audio_manager.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/scene_index.hpp"
 #include "game/menus/last_menu_handler.hpp"
@@ -18,7 +19,10 @@ void TrainButton::Initialize(const std::string& levelName) {
         mark->SetActive(engine::Preferences::Shared().GetInt(TrainingList::CompletedKey(levelName)) == 1);
     }
     if (auto* b = levelButton.Get()) {
-        b->onClick.Subscribe(*this, [this] { TrainScreen::StartLevel(levelRealNameID); });
+        b->onClick.Subscribe(*this, [this] {
+            TrainScreen::StartLevel(levelRealNameID);
+            AudioManager::PlaySound(_onClick);
+        });
     }
 }
 

@@ -2,9 +2,11 @@
 // The training screen: one row per training level, in play order, with a mark on those already
 // won. The rows are made afresh each time the screen is shown. Choosing a row records the
 // training menu, hands the level over and starts it.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/clip.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/layout.hpp"
@@ -20,6 +22,7 @@ class TrainButton : public engine::Component {
     engine::Handle<engine::ui::Text> text;
     engine::Handle<engine::Object> completedText;
     engine::Handle<engine::ui::Button> levelButton;
+    std::shared_ptr<engine::AudioClip> _onClick;
     std::string levelRealNameID;
 
     void Initialize(const std::string& levelName);
