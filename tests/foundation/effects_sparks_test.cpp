@@ -3,13 +3,16 @@
 
 #include "engine/graphics/particle_system.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
+#include "engine/input/input.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
 #include "game/foundation/effects/explosion_effect.hpp"
 #include "game/foundation/effects/falling_star.hpp"
 #include "game/foundation/effects/gear_rotate.hpp"
+#include "game/foundation/effects/gold_button_blink.hpp"
 #include "game/foundation/effects/spark_pool.hpp"
 
 namespace {
@@ -149,6 +152,31 @@ TEST_F(Effects, GearsTurnOnceADurationEitherWay) {
         engine.Destroy(o);
         Frame();
     }
+}
+
+TEST_F(Effects, TheGoldShineBlinksAndHidesWhileAFingerIsDown) {
+    auto& input = engine.AddSystem<engine::Input>();
+    engine::Object& o = engine.CreateObject("button");
+    auto& gold = o.Add<engine::ui::Image>();
+    gold.color.a = 0;
+    o.SetActive(false);
+    o.Add<game::GoldButtonBlink>().gold = gold;
+    o.SetActive(true);
+    const struct {
+        float at, alpha;
+    } cycle[] = {{1.0f, 1.0f}, {2.0f, 0.0f}, {4.0f, 0.0f}, {6.0f, 1.0f}};  // in, out, a rest, and again
+    float now = 0;
+    for (const auto& point : cycle) {
+        Seconds(point.at - now);
+        now = point.at;
+        EXPECT_NEAR(gold.color.a, point.alpha, 0.05f) << point.at;
+    }
+    input.Queue({engine::RawPointer::Kind::Down, 0, {10, 10}});
+    Frame();
+    EXPECT_FALSE(gold.Enabled());
+    input.Queue({engine::RawPointer::Kind::Up, 0, {10, 10}});
+    Frame();
+    EXPECT_TRUE(gold.Enabled());
 }
 
 }  // namespace
