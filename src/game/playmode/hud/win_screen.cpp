@@ -46,9 +46,12 @@ void WinScreen::OnCreate() {
 }
 
 std::string WinScreen::TimeFormat(float seconds) {
-    const int minutes = static_cast<int>(seconds / 60.0f);
-    const int wholeSeconds = static_cast<int>(seconds - static_cast<float>(minutes) * 60.0f);
-    const int milliseconds = static_cast<int>((seconds - std::trunc(seconds)) * 1000.0f);
+    // Whole milliseconds first: a float such as 12.483 is stored as 12.48299..., which cut at the
+    // millisecond would read 12:482.
+    const long long total = std::llround(static_cast<double>(seconds) * 1000.0);
+    const long long minutes = total / 60000;
+    const long long wholeSeconds = total / 1000 - minutes * 60;
+    const long long milliseconds = total % 1000;
     return fmt::format("{:02}:{:02}:{:03}", minutes, wholeSeconds, milliseconds);
 }
 
