@@ -171,6 +171,22 @@ TEST_F(Contacts, ATeleportSendsTheRobotOnWithTheSpeedItCameIn) {
     EXPECT_NEAR(Feet().y, 0.0f, 0.02f);
 }
 
+TEST_F(Contacts, ASpringPushesTheRobotAndGivesItAFlipButNotWhileDashing) {
+    for (bool dashing : {false, true}) {
+        SCOPED_TRACE(dashing);
+        Robot({0, 9});
+        if (dashing) robot->SetNewState<game::DashRushState>(Vec2{4, 0}, false, false);
+        robot->CanFlip = false;
+        Frames(1);
+        Vec2 before = Velocity();
+        robot->Spring({0, 8});
+        Frames(1);
+        EXPECT_EQ(robot->CanFlip, !dashing);
+        EXPECT_EQ(Velocity().y - before.y > 6.0f, !dashing);
+        ClearWorld();
+    }
+}
+
 TEST_F(Contacts, TouchingAnythingButIceEndsAntiGravity) {
     for (BlockType ground : {BlockType::defaultBlock, BlockType::iceBlock}) {
         SCOPED_TRACE(static_cast<int>(ground));
