@@ -14,8 +14,8 @@ game::PlayerParameters MakePlayerParameters() {
     p.jumpBlindZoneDeg = 12.0f;
     p.maxJumpsInRow = 3;
     p.minJumpForce = 10.0f;
-    p.maxSlideForce = 6.0f;
-    p.minSlideForce = 3.0f;
+    p.maxSlideForce = 5.0f;
+    p.minSlideForce = 2.5f;
     p.slideBlindZoneDeg = 10.0f;
     p.bunnyhopJumpForces = {10.0f, 11.5f, 13.0f};
     p.dashSpeed = 40.0f;
@@ -39,7 +39,7 @@ game::PlayerParameters MakePlayerParameters() {
     p.propellerVelocity = {3.0f, 3.0f};
     // Grip enough that a landing stops the robot where it touches down; none of it bounces.
     p.zeroFriction = {0.8f, 0.0f};
-    p.slidingFriction = {0.2f, 0.0f};
+    p.slidingFriction = {0.3f, 0.0f};
     return p;
 }
 
