@@ -50,12 +50,13 @@ TEST_F(JourneyTest, PickATrainingLevelAndComeBackToTraining) {
         EXPECT_EQ(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, "First Jump");
         EXPECT_TRUE(game::LevelBuilder::trainingLevel);
         EXPECT_EQ(game::LevelBuilder::trainingLevelID, 0);
-        steps(120);
+        steps(180);
         auto* robot = world.FindComponent<game::PlayerController>();
         ASSERT_NE(robot, nullptr);
         const engine::Vec2 feet = robot->GetTransform().Position();
         EXPECT_NEAR(feet.x, 3.0f, 0.5f);
         EXPECT_NEAR(feet.y, 2.0f, 0.1f) << "the robot stands on the level's floor";
+        EXPECT_FALSE(robot->IsDead()) << "a training level gives time to learn";
 
         game::AppManager::LoadScene(game::scene_index::kMenu);
         steps(3);

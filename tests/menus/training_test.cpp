@@ -86,7 +86,7 @@ TEST_F(TrainingTest, ShippedLevelsReadAndCanBeFinished) {
         EXPECT_TRUE(standsFree(info.PlayerSpawnPoint)) << "the robot starts on the ground";
         EXPECT_TRUE(standsFree(info.FinishPosition)) << "the finish stands on the ground";
         EXPECT_TRUE(info.WinCondition.empty());
-        EXPECT_EQ(info.TimeLimit, -1);
+        EXPECT_GT(info.TimeLimit, 0) << "the countdown is always in force: below 0 it kills at once";
         EXPECT_EQ(level.results.JumpBestScore, 99999);
     }
 }
