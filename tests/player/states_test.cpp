@@ -154,7 +154,7 @@ TEST_F(States, ADashRushesItsLengthThenHoversAndFalls) {
     }
 }
 
-TEST_F(States, ADashStopsAtAThinWallInsteadOfPassingIt) {
+TEST_F(States, ADashEndsAtAnOrdinaryWallAndNeverPassesIt) {
     params.minDashLenght = params.maxDashLength = 12.0f;
     params.dashSpeed = 110.0f;  // near the most a step may carry
     Wall(0, 0, 20, false);
@@ -164,7 +164,7 @@ TEST_F(States, ADashStopsAtAThinWallInsteadOfPassingIt) {
     ASSERT_TRUE(In<game::DashRushState>());
     Seconds(0.5f);
     EXPECT_LT(Feet().x, 0.0f);
-    EXPECT_FALSE(In<game::DashRushState>());
+    EXPECT_TRUE(In<game::AiringState>());  // a plain block, not stickable, ends the dash
 }
 
 TEST_F(States, APropellerFliesTowardsTheHeldFingerUntilReleased) {
