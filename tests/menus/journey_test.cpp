@@ -8,6 +8,7 @@
 #include "game/foundation/scene_index.hpp"
 #include "game/menus/train_screen.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/playmode/hud/win_screen.hpp"
 #include "menu_world.hpp"
 #include "support/separate_process.hpp"
 
@@ -18,15 +19,15 @@ class JourneyTest : public MenuWorld {};
 
 TEST_F(JourneyTest, PickATrainingLevelAndComeBackToTraining) {
     support::RunInSeparateProcess([] {
-        engine::App app({.headless = true, .width = 540, .height = 960});
+        engine::App app({.headless = true, .width = 270, .height = 480});
         engine::Engine& world = app.GetEngine();
         content::ConfigureGame(world);
         auto steps = [&](int n) {
             for (int i = 0; i < n; ++i) app.Step(engine::App::kFrame);
         };
-        // Window pixels of a reference point (the canvas is 1080 x 1920 on 540 x 960).
+        // Window pixels of a reference point (the canvas is 1080 x 1920 on 270 x 480).
         auto tap = [&](engine::Vec2 reference) {
-            const engine::Vec2 at = reference * 0.5f;
+            const engine::Vec2 at = reference * 0.25f;
             app.GetInput().Queue({engine::RawPointer::Kind::Down, 0, at});
             steps(1);
             app.GetInput().Queue({engine::RawPointer::Kind::Up, 0, at});
@@ -62,6 +63,30 @@ TEST_F(JourneyTest, PickATrainingLevelAndComeBackToTraining) {
         steps(3);
         ASSERT_EQ(world.SceneName(), "Menu");
         EXPECT_TRUE(trainingShown()) << "the menu reopens the screen the level came from";
+
+        // The last training level: its win screen has no next training level, so it keeps a way out.
+        tap({540, 430 + 40 + 66 + 2 * (132 + 20)});
+        steps(30);
+        ASSERT_EQ(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, "Mind the Gap");
+        const auto& finish = game::LevelBuilder::_LevelForBuild.StructInfo.FinishPosition;
+        world.FindComponent<game::PlayerController>()->GetTransform().SetPosition(
+            {finish.x, finish.y + 2.0f});
+        steps(150);
+        auto* win = world.FindComponent<game::WinScreen>();
+        ASSERT_NE(win, nullptr);
+        ASSERT_TRUE(win->GetObject().ActiveInHierarchy()) << "the level is won";
+        EXPECT_TRUE(win->exit->GetObject().ActiveInHierarchy());
+        EXPECT_FALSE(win->_nextTrainingButton->GetObject().ActiveInHierarchy());
+
+        win->exit->onClick.Raise();
+        steps(60);
+        ASSERT_EQ(world.SceneName(), "Menu");
+        ASSERT_TRUE(trainingShown());
+        std::vector<bool> done;
+        for (auto& row : world.FindComponent<game::TrainScreen>()->buttons) {
+            done.push_back(row->completedText->ActiveSelf());
+        }
+        EXPECT_EQ(done, (std::vector<bool>{false, false, true})) << "the won level is marked";
     });
 }
 
