@@ -17,6 +17,11 @@ struct SceneAudio {
     const char* music2 = "";
 };
 
+/// The menu, where the settings screen changes the volumes.
+inline constexpr SceneAudio kMenuAudio{false, true, "music/menu.wav", ""};
+/// Play mode: one tune for the day backgrounds, another for the rest.
+inline constexpr SceneAudio kPlayModeAudio{true, false, "music/play.wav", "music/play_dusk.wav"};
+
 /// The scene's audio manager with its players, as children of the object.
 game::AudioManager& AddAudioManager(engine::Object& object, const SceneAudio& setup);
 /// The enemies' loops, flyers, walkers and crawlers, in the order of their volumes.
