@@ -1,5 +1,7 @@
+#include "engine/ui/text.hpp"
 #include "game/player/bonus_manager.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/playmode/hud/playmode_ui_manager.hpp"
 #include "play_fixture.hpp"
 
 namespace playmode_test {
@@ -32,6 +34,10 @@ TEST_F(LevelRules, AJumpLimitOfNLetsNJumpsPassAndTheNextKills) {
             const bool expected = c.passing < 0 || i < c.passing;
             EXPECT_EQ(c.jump(), expected) << c.all << "/" << c.ground << " jump " << i + 1;
             EXPECT_EQ(Robot().IsDead(), c.passing >= 0 && i >= c.passing);
+            game::PlaymodeUIManager& hud = *game::PlaymodeUIManager::_instance.Get();
+            const bool all = c.jump == PlaymodeManager::DecreaseAllJumps;
+            EXPECT_EQ((all ? hud.allJumpsLimitText : hud.groundJumpsLimitText)->text,
+                      std::to_string(all ? c.all : c.ground) + "/" + std::to_string(i + 1));
         }
     }
     EXPECT_EQ(PlaymodeManager::GroundJumps(), 7);

@@ -1,5 +1,6 @@
 #pragma once
-// A level played through the real play scene: the catalogue, the finish, the lasers and the robot.
+// A level played through the real play scene: the HUD, the catalogue, the finish, the lasers and
+// the robot.
 // Tests set up `level` and call Play(); extra templates (kinds of later work) go into `extra`.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "content/blocks/block_catalogue.hpp"
 #include "content/playmode/play_scene.hpp"
+#include "content/scenes/scenes.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/scene/engine.hpp"
@@ -43,7 +45,7 @@ class PlayFixture : public ::testing::Test {
         level.StructInfo.AllJumpsLimit = -1;
         level.StructInfo.GroundJumpsLimit = -1;
         world.RegisterScene(game::scene_index::kPlaymode, "Playmode", [this](engine::Engine& w) {
-            content::BuildPlayScene(w, RobotTemplate());
+            content::BuildPlaymodeScene(w);
             PlaymodeManager* manager = w.FindComponent<PlaymodeManager>();
             if (!extra.blocks.empty()) manager->allBlocksTemplates.push_back(extra);
         });

@@ -5,6 +5,7 @@
 
 #include "content/blocks/block_catalogue.hpp"
 #include "content/playmode/physics_layers.hpp"
+#include "engine/audio/clip.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/effector.hpp"
@@ -14,6 +15,11 @@ namespace content {
 namespace {
 
 constexpr float kIceFriction = 0.02f;
+
+const std::shared_ptr<engine::AudioClip>& BreakSound() {
+    static const std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load("sounds/glass_break.wav");
+    return clip;
+}
 
 /// Triangles filling half a cell, counter-clockwise, in the block's space (centre at 0).
 std::vector<engine::Vec2> Triangle(Shape shape) {
@@ -73,6 +79,7 @@ void Assemble(engine::Object& object, const BlockKind& kind) {
     block.blockLayer = kind.layer;
     block.isStickableBlock = kind.stickable;
     block.canExplode = kind.canExplode;
+    if (kind.canExplode) block._explode = BreakSound();
 }
 
 struct Catalogue {

@@ -4,6 +4,7 @@
 #include "content/playmode/backgrounds.hpp"
 #include "content/playmode/physics_layers.hpp"
 #include "content/playmode/play_templates.hpp"
+#include "engine/audio/clip.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/scene/object.hpp"
@@ -72,6 +73,7 @@ void BuildPlaymode(engine::Engine& world, const engine::Template& robot) {
     manager.winPlatformTemplate = AssembleFinish;
     manager.laserTemplate = AssembleBoundLaser;
     manager.noneBlock = &NoneBlockTemplate();
+    manager._timeLeft = engine::AudioClip::Load("sounds/bomb_tick.wav");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "content/playmode/play_templates.hpp"
 
+#include "content/effects/touch_rings.hpp"
 #include "content/playmode/physics_layers.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/object.hpp"
+#include "game/foundation/effects/touch_effect.hpp"
 #include "game/playmode/win_platform.hpp"
 
 namespace content {
@@ -27,6 +29,14 @@ void AssembleFinish(engine::Object& object) {
     finish.unActive = "sprites/finish/finishClosed.svg";
     finish.onTouch = "sprites/finish/finishTouched.svg";
     finish.period = 1.0f;
+    finish.frequency = 4.0f;
+    finish.radius = 1.0f;
+    finish.circle = [](engine::Object& ring) {
+        TouchRingTemplate(game::ClickEffectPool::effectType::white)(ring);
+        auto& effect = *ring.Get<game::TouchEffect>();
+        effect.duration = 1.2f;
+        effect.size = 5.0f;
+    };
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.hpp"
 #include "engine/scene/object.hpp"
+#include "game/foundation/audio/audio_manager.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/playmode/playmode_manager.hpp"
 
@@ -59,6 +60,7 @@ void BlockBehaviour::Contact(Vector3& conBlock) {
 
 void BlockBehaviour::Explode() {
     if (!canExplode) return;
+    if (InView()) AudioManager::PlaySoundLowPriority(_explode);
     canExplode = false;
     if (BlockBehaviour* partner = connectedBlock.Get()) partner->Explode();
     engine::World().Destroy(GetObject());

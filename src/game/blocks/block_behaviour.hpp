@@ -11,6 +11,7 @@
 // A subclass that overrides one of the Change overloads hides the others: add
 // `using BlockBehaviour::Change;` (likewise for Contact).
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@
 #include "game/foundation/level.hpp"
 
 namespace engine {
+class AudioClip;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -61,6 +63,8 @@ class BlockBehaviour : public engine::Component {
     /// Editor: rotated by dragging, and the rotations offered.
     bool dragToRotate = false;
     std::vector<BlockRotation> blockRotations;
+    /// Played when the block explodes in view.
+    std::shared_ptr<engine::AudioClip> _explode;
 
     // Virtual reactions, in their fixed order. The creation handler (OnCreate) comes first;
     // overrides call the base first.
@@ -134,6 +138,7 @@ class BlockBehaviour : public engine::Component {
     void OnLevelBuildComplete();
     /// Takes the object's renderer when none was given and puts it on the blocks' sorting layer.
     void TakeRenderer();
+    [[nodiscard]] bool InView() const;
     bool awaitingBuild_ = false;
 };
 

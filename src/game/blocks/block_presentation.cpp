@@ -16,6 +16,11 @@ engine::Color BlockBehaviour::SpriteColor() const {
     return {};
 }
 
+bool BlockBehaviour::InView() const {
+    engine::SpriteRenderer* renderer = spriteRenderer.Get();
+    return renderer && renderer->IsVisible();
+}
+
 std::string BlockBehaviour::GetUISprite() const {
     if (!needDefaultSprite) return spriteForConstructor;
     engine::SpriteRenderer* renderer = spriteRenderer.Get();

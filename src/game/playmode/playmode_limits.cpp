@@ -4,6 +4,8 @@
 
 #include "engine/scene/engine.hpp"
 #include "engine/scene/object.hpp"
+#include "game/foundation/audio/audio_manager.hpp"
+#include "game/playmode/hud/playmode_ui_manager.hpp"
 #include "game/playmode/playmode_manager.hpp"
 
 namespace game {
@@ -12,6 +14,7 @@ bool PlaymodeManager::DecreaseAllJumps() {
     PlaymodeManager* self = _instance.Get();
     if (!self) return true;
     ++self->allJumpsLimit;
+    PlaymodeUIManager::SetAllJumpsLimitText(self->allJumpsLimit);
     const int limit = self->Info().AllJumpsLimit;
     if (limit > 0 && self->allJumpsLimit > limit) {
         self->PlayerDie();
@@ -24,6 +27,7 @@ bool PlaymodeManager::DecreaseGroundJumps() {
     PlaymodeManager* self = _instance.Get();
     if (!self || self->PlayerAntigrav()) return true;
     ++self->groundJumpsLimit;
+    PlaymodeUIManager::SetGroundJumpsLimitText(self->groundJumpsLimit);
     const int limit = self->Info().GroundJumpsLimit;
     if (limit > 0 && self->groundJumpsLimit > limit) {
         self->PlayerDie();
@@ -36,18 +40,21 @@ void PlaymodeManager::IncreaseAllJumps() {
     PlaymodeManager* self = _instance.Get();
     if (!self || self->Info().AllJumpsLimit <= 0) return;
     self->allJumpsLimit = std::max(self->allJumpsLimit - 5, 0);
+    PlaymodeUIManager::SetAllJumpsLimitText(self->allJumpsLimit);
 }
 
 void PlaymodeManager::IncreaseGroundJumps() {
     PlaymodeManager* self = _instance.Get();
     if (!self || self->Info().GroundJumpsLimit <= 0 || self->groundJumpsLimit <= 0) return;
     self->groundJumpsLimit = std::max(self->groundJumpsLimit - 5, 0);
+    PlaymodeUIManager::SetGroundJumpsLimitText(self->groundJumpsLimit);
 }
 
 void PlaymodeManager::IncreaseTimer() {
     PlaymodeManager* self = _instance.Get();
     if (!self || self->timeLeft < 0) return;
     self->timeLeft = std::min(self->timeLeft + 10.0f, static_cast<float>(self->Info().TimeLimit));
+    PlaymodeUIManager::SetTimeLimitText(self->timeLeft);
 }
 
 engine::Routine PlaymodeManager::Timer() {
@@ -55,8 +62,10 @@ engine::Routine PlaymodeManager::Timer() {
     // start waits a frame, so that the robot's start does not bring it back to life.
     if (timeLeft < 0) co_await engine::Wait::NextFrame();
     while (timeLeft >= 0) {
+        PlaymodeUIManager::SetTimeLimitText(timeLeft);
         co_await engine::Wait::Seconds(1.0f);
         timeLeft -= 1.0f;
+        if (timeLeft == 4.0f) AudioManager::PlaySound(_timeLeft);
     }
     // A robot that cannot die now (invincible) dies as soon as it can.
     while (PlayerObject() && !PlayerDead()) {
@@ -114,7 +123,10 @@ int PlaymodeManager::Lifes() {
 }
 
 void PlaymodeManager::Lifes(int value) {
-    if (PlaymodeManager* self = _instance.Get()) self->_lifes = value;
+    PlaymodeManager* self = _instance.Get();
+    if (!self) return;
+    self->_lifes = value;
+    PlaymodeUIManager::SetExtraLifetext(value);
 }
 
 }  // namespace game

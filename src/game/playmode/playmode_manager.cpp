@@ -4,6 +4,7 @@
 
 #include "engine/scene/object.hpp"
 #include "game/foundation/level_builder.hpp"
+#include "game/playmode/hud/playmode_ui_manager.hpp"
 #include "game/playmode/playmode_camera_behaviour.hpp"
 #include "game/playmode/win_platform.hpp"
 
@@ -169,6 +170,8 @@ void PlaymodeManager::CreateBoundLasers() {
 void PlaymodeManager::StartGame() {
     SetPlayerControl(true);
     timer = StartRoutine(Timer());
+    PlaymodeUIManager::SetAllJumpsLimitText(allJumpsLimit);
+    PlaymodeUIManager::SetGroundJumpsLimitText(groundJumpsLimit);
     if (engine::Transform* robot = GetPlayer()) PlaymodeCameraBehaviour::SetFollowedTransform(robot);
     timeScore = StartRoutine(TimeScore());
 }

@@ -8,6 +8,7 @@
 // can. The level's end, won or lost, is announced through _GameOver.
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/engine.hpp"
@@ -20,6 +21,10 @@
 #include "game/foundation/level.hpp"
 #include "game/foundation/singleton.hpp"
 #include "game/playmode/buttons_and_blocks.hpp"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace game {
 
@@ -50,6 +55,8 @@ class PlaymodeManager : public Singleton<PlaymodeManager> {
     engine::RoutineId timeScore = 0;
     bool game = true;
     int _lifes = 0;
+    /// The warning played at 4 seconds left.
+    std::shared_ptr<engine::AudioClip> _timeLeft;
 
     /// The level's end; true for a win.
     static inline engine::Event<bool> _GameOver;

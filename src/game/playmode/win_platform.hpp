@@ -1,6 +1,7 @@
 #pragma once
 // The level's finish. While open it shows its open sprite and sends out rings; while closed it
-// shows its closed sprite. The robot touching the open finish wins the level.
+// shows its closed sprite. The robot touching the open finish wins the level; touching the closed
+// one shows the win-condition hint.
 #include <string>
 
 #include "engine/scene/component.hpp"
@@ -16,8 +17,12 @@ class WinPlatform : public engine::Component {
     std::string active;
     std::string unActive;
     std::string onTouch;
+    /// Seconds between rings.
     float period = 1.0f;
     engine::Template circle;
+    /// Stars per second, appearing in a square of half size radius around the finish.
+    float frequency = 4.0f;
+    float radius = 1.0f;
 
     /// Opens or closes the finish; opening again restarts the rings.
     void SetState(bool value);
@@ -26,6 +31,7 @@ class WinPlatform : public engine::Component {
 
   private:
     engine::Routine Circle();
+    engine::Routine Stars();
     void ShowSprite(const std::string& sprite);
 };
 
