@@ -28,6 +28,7 @@ class View : public ::testing::Test {
         follow->box = {.size = {4, 6}, .offset = {0, 0}};
         robot = &world.CreateObject("robot");
         Frames();
+        follow->just_follow = false;  // the settings' choice; each test picks its own
     }
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) world.RunFrame(engine::Time::kStep);

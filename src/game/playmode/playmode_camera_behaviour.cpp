@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/tween/tween.hpp"
+#include "game/foundation/settings/app_settings.hpp"
 #include "game/playmode/parallax_effect.hpp"
 #include "game/playmode/parallax_transform_updater.hpp"
 
@@ -45,6 +46,7 @@ void PlaymodeCameraBehaviour::Start() {
         layer->SetCameraTarget();
     }
     ParallaxTransformUpdater::Refresh();
+    just_follow = CameraClipSettings::isActive();
 }
 
 void PlaymodeCameraBehaviour::ResizeCamera() {
