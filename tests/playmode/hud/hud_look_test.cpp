@@ -1,5 +1,5 @@
 // Draws the HUD over a level, the pause panel and the win and fail screens with the real
-// renderer into hud_look/*.png under the working folder, for a look next to the design picture.
+// renderer into bopvex_hud_look/*.png in the temporary folder, for a look next to the design picture.
 #include "engine/graphics/renderer.hpp"
 #include "game/player/bonuses.hpp"
 #include "hud_fixture.hpp"
@@ -13,12 +13,13 @@ class HudLook : public HudFixture {
         canvases->SetTextEngine(nullptr);
         renderer = &world.AddSystem<engine::Renderer>(540, 960);
         canvases->AttachTo(*renderer);
-        fs::create_directories("hud_look");
+        fs::create_directories(Folder());
     }
     bool Shoot(const char* name) {
         Frames(2);
-        return renderer->Capture(std::string("hud_look/") + name + ".png");
+        return renderer->Capture((Folder() / (std::string(name) + ".png")).string());
     }
+    static fs::path Folder() { return fs::temp_directory_path() / "bopvex_hud_look"; }
     engine::Renderer* renderer = nullptr;
 };
 

@@ -3,7 +3,10 @@
 
 #include "engine/storage/preferences.hpp"
 #include "game/foundation/difficulty_colors.hpp"
+#include "game/foundation/level_document.hpp"
 #include "game/foundation/save_manager.hpp"
+#include "game/menus/last_menu_handler.hpp"
+#include "game/menus/training_list.hpp"
 #include "hud_fixture.hpp"
 
 namespace playmode_test {
@@ -114,6 +117,36 @@ TEST_F(ResultScreens, AReplayComparesWithTheRecordsJustSet) {
     EXPECT_TRUE(Shown(Win()._newJumpRecord));
     EXPECT_EQ(Records().TimeBestScore, 20.0f);
     EXPECT_EQ(game::RetryCounter::retries, 0) << "a win resets the retries";
+}
+
+TEST_F(ResultScreens, TrainingOffersItsNextLevelAndTheLastOneKeepsItsExit) {
+    auto& list = world.CreateObject("Training").Add<game::TrainingList>();
+    list.levelsName = {"First", "Second"};
+    list.levelsData = {game::level_document::Write(game::Level("First", "")),
+                       game::level_document::Write(game::Level("Second", ""))};
+    LevelBuilder::SetTrainingLevel();
+    level = game::Level("First", "");
+    Play();
+    PlaymodeManager::OnGameOver(true);
+    ASSERT_TRUE(Shown(Win()._nextTrainingButton));
+    EXPECT_FALSE(Shown(Win().exit)) << "the way on is the next level";
+    Win()._nextTrainingButton->onClick.Raise();
+    Frames(2);
+    EXPECT_EQ(LevelBuilder::_LevelForBuild.MetaData.LevelName, "Second");
+    EXPECT_EQ(LevelBuilder::trainingLevelID, 1);
+    EXPECT_TRUE(LevelBuilder::trainingLevel);
+    EXPECT_EQ(game::LastMenuHandler::prevMenu1, game::LastMenuHandler::PrevMenu::playTraining);
+
+    PlaymodeManager::OnGameOver(true);  // the last one
+    EXPECT_FALSE(Shown(Win()._nextTrainingButton));
+    EXPECT_TRUE(Shown(Win().exit));
+}
+
+TEST_F(ResultScreens, LeavingAFiniteStoryLevelRecordsTheMenuToReopen) {
+    LevelBuilder::SetStoryLevel(false);
+    Play();
+    Hud().OnExitButtonClick();
+    EXPECT_EQ(game::LastMenuHandler::prevMenu1, game::LastMenuHandler::PrevMenu::mainMenu);
 }
 
 TEST_F(ResultScreens, WinExitGoesThroughTheHud) {

@@ -1,7 +1,10 @@
 // The HUD's life in the scene: the loading screen, the level's end, pause, restart and exit.
 #include "game/playmode/hud/playmode_ui_manager.hpp"
 
+#include <exception>
+
 #include "engine/scene/engine.hpp"
+#include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "game/foundation/analytics.hpp"
 #include "game/foundation/app_manager.hpp"
@@ -10,6 +13,8 @@
 #include "game/foundation/ingame_event.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/scene_index.hpp"
+#include "game/menus/last_menu_handler.hpp"
+#include "game/menus/training_list.hpp"
 #include "game/playmode/background_manager.hpp"
 #include "game/playmode/hud/fail_screen.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
@@ -82,6 +87,20 @@ void PlaymodeUIManager::ExitMenu() {
     BackgroundManager::DestroyBackground();
     RetryCounter::ResetTries();
     UnsubscribeFromEvents();
+    if (LevelBuilder::storyLevel && !LevelBuilder::infStoryLevel) {
+        // The menu reopens the main menu unless a level with this name has a next one in training.
+        Level next;
+        int index = -1;
+        bool hasNext = false;
+        try {
+            hasNext =
+                TrainingList::TryLoadNextLevel(LevelBuilder::_LevelForBuild.MetaData.LevelName, next, index);
+        } catch (const std::exception& e) {
+            engine::log::Error("ExitMenu: {}", e.what());
+        }
+        LastMenuHandler::SaveMenu(hasNext ? LastMenuHandler::PrevMenu::no
+                                          : LastMenuHandler::PrevMenu::mainMenu);
+    }
     AppManager::LoadScene(scene_index::kMenu);
 }
 

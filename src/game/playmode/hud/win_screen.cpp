@@ -12,6 +12,9 @@
 #include "game/foundation/difficulty_colors.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/save_manager.hpp"
+#include "game/foundation/scene_index.hpp"
+#include "game/menus/last_menu_handler.hpp"
+#include "game/menus/training_list.hpp"
 #include "game/playmode/hud/edit_level.hpp"
 #include "game/playmode/hud/playmode_ui_manager.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
@@ -65,6 +68,26 @@ void WinScreen::SaveOwnLevel() const {
     }
 }
 
+void WinScreen::OfferNextTraining(const std::string& levelName) {
+    Level next;
+    int index = -1;
+    try {
+        if (!TrainingList::TryLoadNextLevel(levelName, next, index)) return;
+    } catch (const std::exception& e) {
+        engine::log::Error("next training level after {}: {}", levelName, e.what());
+        return;
+    }
+    eui::Button* button = _nextTrainingButton.Get();
+    if (!button) return;
+    button->GetObject().SetActive(true);
+    button->onClick.Subscribe(*this, [next, index] {
+        LastMenuHandler::SaveMenu(LastMenuHandler::PrevMenu::playTraining);
+        LevelBuilder::trainingLevelID = index;
+        LevelBuilder::PlayLevel(next, false, scene_index::kPlaymode);
+        LevelBuilder::SetTrainingLevel();
+    });
+}
+
 void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
     Level& level = LevelBuilder::_LevelForBuild;
     Results& results = level.results;
@@ -73,6 +96,7 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
     // Progress of the level's mode.
     if (LevelBuilder::trainingLevel) {
         prefs.SetInt("training" + level.MetaData.LevelName, 1);
+        OfferNextTraining(level.MetaData.LevelName);
     } else if (LevelBuilder::storyLevel) {
         prefs.SetInt("story" + level.GetOnlineName(), 1);
     }

@@ -47,6 +47,8 @@ class WinScreen : public Screen {
     static std::string TimeFormat(float seconds);
 
   private:
+    /// Shows the next-level button when the training list goes on after this level.
+    void OfferNextTraining(const std::string& levelName);
     void SaveOwnLevel() const;
 };
 
