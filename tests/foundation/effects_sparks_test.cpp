@@ -130,6 +130,14 @@ TEST_F(Effects, AFallingStarFallsToTheEndHeightLeavingPlumes) {
     EXPECT_GE(plumes, 4);
     Seconds(0.55f);
     EXPECT_FALSE(handle.Alive());
+
+    // A drifter moves along its own axes: turned a quarter, "down" is to the right.
+    engine::Object& drifter = engine.CreateObject("drifter", &parent);
+    drifter.GetTransform().SetAngle(90);
+    drifter.Add<game::FailingStar>().dir = {0, -2};
+    Seconds(0.5f);
+    EXPECT_NEAR(drifter.GetTransform().Position().x, 1.0f, 0.05f);
+    EXPECT_NEAR(drifter.GetTransform().Position().y, 0.0f, 1e-4f);
 }
 
 TEST_F(Effects, GearsTurnOnceADurationEitherWay) {

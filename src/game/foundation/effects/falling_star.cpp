@@ -30,8 +30,9 @@ engine::Routine FallingStar::Plumes() {
 }
 
 void FailingStar::OnFrame() {
+    // Along its own axes: a turned drifter drifts the way it faces.
     engine::Transform& t = GetTransform();
-    t.SetLocalPosition(t.LocalPosition() + t.TransformDirection(dir) * engine::World().GetTime().deltaTime);
+    t.Translate(t.TransformDirection(dir) * engine::World().GetTime().deltaTime);
 }
 
 }  // namespace game

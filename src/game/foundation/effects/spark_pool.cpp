@@ -3,6 +3,7 @@
 #include "engine/graphics/drawable.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/ui/button.hpp"
 
 namespace game {
 
@@ -49,6 +50,10 @@ engine::Object* SparkPool::GetSpark(engine::Color color, engine::Object& referen
     engine::Object* spark = pool ? pool->Make(color, reference) : nullptr;
     if (spark) spark->GetTransform().SetLocalScale({1, 1});
     return spark;
+}
+
+void Sparks::Start() {
+    haveButton = GetObject().Get<engine::ui::Button>() != nullptr;
 }
 
 void Sparks::OnPointerDown(const engine::PointerEvent& /*event*/) {

@@ -32,6 +32,9 @@ class SparkPool : public PoolController<engine::ParticleSystem> {
 class Sparks : public engine::Component {
   public:
     engine::Color col{0, 1, 0, 1};
+    /// A button shares the object.
+    bool haveButton = false;
+    void Start() override;
     void OnPointerDown(const engine::PointerEvent& event) override;
 };
 
