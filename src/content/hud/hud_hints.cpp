@@ -1,7 +1,6 @@
 // The hints over the play field: the kinds left to clear before the finish opens, and the hint
 // of a training level.
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "content/blocks/block_catalogue.hpp"
@@ -15,16 +14,16 @@
 namespace content::hud {
 namespace {
 
-/// A marker of one kind: its block picture over its name.
+/// A marker of one kind: its block picture on a tile.
 void Marker(Object& row, game::BlockType type) {
     Object& marker = kit::Node(row, "marker");
-    kit::Want(marker, 150, 150);
+    kit::Want(marker, 120, 120);
     marker.Add<NeedToWinChecker>()._blockType = type;
-    const BlockKind* kind = FindKind(type);
-    Object& picture = kit::Place(marker, {35, 0, 80, 80}, "picture");
-    if (kind) kit::Paint(picture, {SpritePath(*kind), {64, 64}, 0}, {1, 1, 1, 1});
-    PlacedText(marker, {0, 88, 150, 56}, kind ? std::string(kind->name) : "?", theme::kSmallSize - 4,
-               theme::kMuted, eui::Align::Center, false);
+    kit::Paint(marker, theme::kRaisedSprite, {1, 1, 1, 1});
+    if (const BlockKind* kind = FindKind(type)) {
+        Object& picture = kit::Place(marker, {20, 16, 80, 80}, "picture");
+        kit::Paint(picture, {SpritePath(*kind), {64, 64}, 0}, {1, 1, 1, 1});
+    }
 }
 
 }  // namespace
@@ -35,7 +34,7 @@ void BuildWinConditionHint(Object& hud, game::PlaymodeUIManager& manager) {
     kit::Label(panel, "Clear these to open the finish", theme::kBodySize, theme::kText, eui::Align::Center,
                true);
     Object& row = kit::Node(panel, "kinds");
-    kit::Want(row, -1, 150);
+    kit::Want(row, -1, 120);
     auto& layout = row.Add<eui::LayoutGroup>();
     layout.kind = eui::LayoutGroup::Kind::Row;
     layout.spacing = 16;

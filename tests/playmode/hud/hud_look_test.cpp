@@ -31,6 +31,7 @@ TEST_F(HudLook, DrawsTheHudAndItsScreens) {
     level.results.JumpBestScore = 5;
     level.results.JumpLandBestScore = 4;
     level.results.TimeBestScore_Owner = "Ana";
+    level.StructInfo.WinCondition = {BlockType::jumpPlus, BlockType::dashBonusBlock};
     level.StructInfo.PlayerSpawnPoint = {3, 2, 0};
     level.StructInfo.FinishPosition = {14, 6, 0};
     for (int x = 0; x < 18; ++x) {
@@ -50,6 +51,9 @@ TEST_F(HudLook, DrawsTheHudAndItsScreens) {
     PlaymodeUIManager::UseBonus(Bonuses::LightBlue);
     PlaymodeUIManager::SetScore(2);
     EXPECT_TRUE(Shoot("hud"));
+    PlaymodeUIManager::ShowWinConditionText();
+    EXPECT_TRUE(Shoot("hint"));
+    Seconds(1.0f);
 
     Hud().OnPauseButtonCLick();
     EXPECT_TRUE(Shoot("pause"));
