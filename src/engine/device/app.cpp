@@ -12,6 +12,8 @@
 #include "engine/input/input.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/log.hpp"
+#include "engine/ui/canvas_system.hpp"
+#include "engine/ui/event_system.hpp"
 
 namespace engine {
 namespace {
@@ -81,13 +83,20 @@ App::App(AppOptions options) : options_(std::move(options)), fingers_(std::make_
     log::SetFile((paths::DataFolder() / "log.txt").string());
     engine_ = std::make_unique<Engine>();
     input_ = &engine_->AddSystem<Input>();
+    events_ = &engine_->AddSystem<ui::EventSystem>();  // after Input: it routes this frame's events
     if (options_.headless) {
         renderer_ = &engine_->AddSystem<Renderer>(options_.width, options_.height);
     } else {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         window_ = std::make_unique<Window>(Window::Options{options_.title, options_.width, options_.height});
         renderer_ = &engine_->AddSystem<Renderer>(window_->Native(), options_.vsync);
+        // The platform's text input (an on-screen keyboard) is on while a field has the focus.
+        SDL_StopTextInput();
+        events_->onTextInput.SubscribeForever(
+            [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
     }
+    canvases_ = &engine_->AddSystem<ui::CanvasSystem>();
+    canvases_->AttachTo(*renderer_);
 }
 
 App::~App() {
