@@ -41,6 +41,9 @@ enum class PaletteGroup {
     Count
 };
 
+/// The group's heading on the palette and the help screen.
+std::string_view GroupName(PaletteGroup group);
+
 /// Adds the kind's behaviour component to a block's object.
 using AddBehaviour = game::BlockBehaviour& (*)(engine::Object&);
 

@@ -277,6 +277,34 @@ const BlockKind* FindKind(game::BlockType type) {
     return nullptr;
 }
 
+std::string_view GroupName(PaletteGroup group) {
+    switch (group) {
+        case G::Ground:
+            return "Ground";
+        case G::Ice:
+            return "Ice";
+        case G::Platforms:
+            return "Platforms";
+        case G::Hazards:
+            return "Hazards";
+        case G::Zones:
+            return "Zones";
+        case G::Camera:
+            return "Camera";
+        case G::Colours:
+            return "Colours";
+        case G::Travel:
+            return "Travel";
+        case G::Rules:
+            return "Rules";
+        case G::Enemies:
+            return "Enemies";
+        case G::Count:
+            break;
+    }
+    return "";
+}
+
 std::string SpritePath(const BlockKind& kind) {
     return "sprites/blocks/" + std::string(kind.name) + ".svg";
 }
