@@ -188,5 +188,23 @@ TEST_F(LevelEnd, LeavingMidLevelTouchesNothingAlreadyGone) {
     EXPECT_TRUE(world.FindComponents<game::WinPlatform>().empty());
 }
 
+TEST_F(LevelEnd, TheRobotWinsOnlyOnAnOpenFinish) {
+    for (bool open : {false, true}) {
+        level.StructInfo.BlockTiles.clear();
+        for (int x = 5; x < 14; ++x) level.StructInfo.BlockTiles.push_back(At(BlockType::steelBlock, x, 1));
+        level.StructInfo.FinishPosition = {9, 2.5f, 0};
+        level.StructInfo.PlayerSpawnPoint = {9, 3, 0};
+        level.StructInfo.WinCondition = {BlockType::iceBlock};
+        if (!open) level.StructInfo.BlockTiles.push_back(At(BlockType::iceBlock, 1, 8));
+        std::vector<bool> told;
+        Play();
+        PlaymodeManager::_GameOver.SubscribeForever([&](bool win) { told.push_back(win); });
+        Seconds(2.0f);
+        EXPECT_EQ(told, open ? std::vector<bool>{true} : std::vector<bool>{}) << open;
+        EXPECT_EQ(Manager().game, !open);
+        PlaymodeManager::_GameOver.Clear();
+    }
+}
+
 }  // namespace
 }  // namespace playmode_test
