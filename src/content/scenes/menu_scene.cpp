@@ -19,7 +19,7 @@ void BuildMenuScene(engine::Engine& engine) {
     auto& handler = engine.CreateObject("LastMenuHandler").Add<LastMenuHandler>();
     auto& menu = engine.CreateObject("MainMenuManager").Add<game::MainMenuManager>();
 
-    AddAudioManager(engine.CreateObject("Audio"), {.followSettings = true, .music1 = "music/menu.wav"});
+    AddAudioManager(engine.CreateObject("Audio"), kMenuAudio);
 
     menus::BuildFrontScreen(engine, menu);
     game::TrainScreen& training = menus::BuildTrainingScreen(engine, menu);

@@ -23,7 +23,7 @@ void BuildPlaymodeScene(engine::Engine& engine) {
     input._swipeMinLength2 = 10.0f;
 
     engine::Object& audio = engine.CreateObject("Audio");
-    AddAudioManager(audio, {.playmode = true, .music1 = "music/play.wav"});
+    AddAudioManager(audio, kPlayModeAudio);
     AddEnemyAmbience(audio);
     AddTouchEffects(engine.CreateObject("TouchEffects"));
 }
