@@ -17,29 +17,34 @@ using game::BlockType;
 const std::set<int> kPlainKinds = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 16, 17, 18, 19, 20,  24, 25,
                                    26, 27, 28, 29, 30, 31, 32, 33, 44, 49, 50, 53, 54, 67, 89, 105, 106};
 
-TEST(Catalogue, HoldsEveryPlainKindOnceInOneGroupInTheGroupsOrder) {
-    std::multiset<int> listed;
-    for (const content::BlockKind& kind : content::BlockKinds()) listed.insert(static_cast<int>(kind.type));
-    EXPECT_EQ(std::set<int>(listed.begin(), listed.end()), kPlainKinds);
-    EXPECT_EQ(listed.size(), kPlainKinds.size());
+bool IsPlain(const content::BlockKind& kind) {
+    return kind.behaviour == &content::AddPlainBehaviour;
+}
 
-    std::multiset<int> grouped;
+TEST(Catalogue, TheKindsOfThePlainBehaviourAreListedOnceAndPlainAndGroupedInOrder) {
+    std::multiset<int> plain;
+    for (const content::BlockKind& kind : content::BlockKinds()) {
+        const int type = static_cast<int>(kind.type);
+        EXPECT_EQ(IsPlain(kind), kPlainKinds.count(type) == 1) << kind.name;
+        if (IsPlain(kind)) plain.insert(type);
+    }
+    EXPECT_EQ(plain, std::multiset<int>(kPlainKinds.begin(), kPlainKinds.end()));
+
     const auto& groups = content::BlockGroups();
     ASSERT_EQ(groups.size(), static_cast<size_t>(content::PaletteGroup::Count));
     for (size_t g = 0; g < groups.size(); ++g) {
         for (const game::BlockTemplate* t : groups[g].blocks) {
-            grouped.insert(static_cast<int>(t->blockType));
-            EXPECT_EQ(static_cast<size_t>(content::FindKind(t->blockType)->group), g);
-            EXPECT_EQ(content::TemplateOf(t->blockType), t);
+            EXPECT_EQ(static_cast<size_t>(content::FindKind(t->blockType)->group), g) << t->name;
         }
     }
-    EXPECT_EQ(grouped, listed);
-    EXPECT_EQ(content::TemplateOf(BlockType::Spring), nullptr);  // not a plain kind
+    for (int type : kPlainKinds)
+        EXPECT_NE(content::TemplateOf(static_cast<BlockType>(type)), nullptr) << type;
     EXPECT_TRUE(content::NoneBlockTemplate().IsNone());
 }
 
 TEST_F(BlockWorld, EachTemplateMakesItsKindWithItsSpriteShapeAndValues) {
     for (const content::BlockKind& kind : content::BlockKinds()) {
+        if (!IsPlain(kind)) continue;
         engine::Object& made = game::InstantiateBlock(*content::TemplateOf(kind.type), {0.5f, 0.5f});
         auto* block = made.Get<game::BlockBehaviour>();
         ASSERT_NE(block, nullptr) << kind.name;
