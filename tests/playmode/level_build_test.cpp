@@ -64,7 +64,6 @@ TEST_F(LevelBuild, AnEmptyLevelOpensItsFinishAtOnce) {
 }
 
 TEST_F(LevelBuild, TurnedPlatformsAndSpringsTakeTheirPlaceInTheCell) {
-    Extra(BlockType::Spring, "spring");
     level.StructInfo.BlockTiles = {
         At(BlockType::platformBottomBlock, 1, 1), At(BlockType::platformRightBlock, 2, 1, 90),
         At(BlockType::platformLeftBlock, 3, 1),   At(BlockType::platformTopBlock, 4, 1, 90),
@@ -82,14 +81,14 @@ TEST_F(LevelBuild, TurnedPlatformsAndSpringsTakeTheirPlaceInTheCell) {
     for (auto* b : world.FindComponents<game::BlockBehaviour>()) {
         if (b->blockType == BlockType::Spring) springs.push_back(b->GetTransform().Position());
     }
-    EXPECT_EQ(springs, (std::vector<Vec2>{{5.5f, 5}, {7, 5.5f}, {7, 5.5f}, {8, 5.5f}}));
+    // A spring's base ends on the side of its cell opposite to where it points.
+    EXPECT_EQ(springs, (std::vector<Vec2>{{5.5f, 5}, {7, 5.5f}, {7.5f, 6}, {8, 5.5f}}));
 }
 
 TEST_F(LevelBuild, PartnersAreMadeOnBothSidesOrTheBlockGoes) {
-    Extra(BlockType::movingPlatform, "platform");
     level.StructInfo.BlockTiles = {
         Pair(BlockType::teleport, 1, 1, BlockType::teleport, 8, 3),
-        Pair(BlockType::teleport, 2, 6, BlockType::bombBlock, 9, 9),  // no template of that kind
+        Pair(BlockType::teleport, 2, 6, BlockType::box, 9, 9),  // no template of that kind
         Pair(BlockType::movingPlatform, 3, 3, BlockType::movingPlatform, 6, 3),
     };
     Play();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/blocks/trap_block_black.hpp"
+
 namespace game {
 
 BonusManager::BonusManager(const PlayerParameters& params) : playerParams(&params) {
@@ -114,11 +116,13 @@ void BonusManager::DeactivateRage() {
 }
 
 bool BonusManager::TryInvicibility() {
+    if (invicibility) TrapBlockBlack::SetAllBlocks(true);
     return invicibility;
 }
 
 void BonusManager::DeactivateInvicibility() {
     invicibility = false;
+    TrapBlockBlack::SetAllBlocks(false);
 }
 
 bool BonusManager::TryPropeller() {

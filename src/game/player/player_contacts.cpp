@@ -9,6 +9,9 @@
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "game/blocks/block_behaviour.hpp"
+#include "game/blocks/moving_block_behaviour.hpp"
+#include "game/blocks/spring.hpp"
+#include "game/blocks/trap_block_black.hpp"
 #include "game/player/dash_rush_state.hpp"
 #include "game/player/player_animator.hpp"
 #include "game/player/player_controller.hpp"
@@ -172,7 +175,18 @@ void PlayerController::TriggerBlockRule(BlockBehaviour& block, engine::Collider&
             return PlaymodeManager::IncreaseAllJumps();
         case BlockType::groundJumpBonus:
             return PlaymodeManager::IncreaseGroundJumps();
+        case BlockType::Spring:
+        case BlockType::spring1:
+            if (auto* spring = dynamic_cast<game::Spring*>(&block)) spring->Contact(lastVelocity);
+            return;
+        case BlockType::movingBlock:
+        case BlockType::movingPlatform:
+        case BlockType::movingBlockFast:
+        case BlockType::movingPlatformFast:
+            if (auto* mover = dynamic_cast<MovingBlockBehaviour*>(&block)) mover->Contact(GetTransform());
+            return;
         case BlockType::invicibilityBonus:
+            TrapBlockBlack::ContactAllBlack();
             if (isInvicible) {
                 invTimeLeft += 10.0f;
             } else if (!bonusManager->invicibility) {
@@ -200,6 +214,7 @@ void PlayerController::OnTriggerStay(engine::Collider& other) {
     if (auto* finish = object.GetInParent<WinPlatform>(); finish && finish->Contact())
         return Win(other, false);
     if (object.tag == "Laser") DieUnlessInvincible();
+    if (auto* mover = dynamic_cast<MovingBlockBehaviour*>(BlockOf(&other))) mover->Contact(GetTransform());
 }
 
 void PlayerController::OnTriggerExit(engine::Collider& other) {
@@ -224,6 +239,12 @@ void PlayerController::OnTriggerExit(engine::Collider& other) {
             break;
         case BlockType::jumpMinus:
             jumpBonus += 1;
+            break;
+        case BlockType::movingBlock:
+        case BlockType::movingPlatform:
+        case BlockType::movingBlockFast:
+        case BlockType::movingPlatformFast:
+            if (auto* mover = dynamic_cast<MovingBlockBehaviour*>(block)) mover->UnContact(GetTransform());
             break;
         default:
             break;

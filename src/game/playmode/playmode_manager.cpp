@@ -3,6 +3,7 @@
 #include "game/playmode/playmode_manager.hpp"
 
 #include "engine/scene/object.hpp"
+#include "game/blocks/trap_block_black.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/playmode/hud/playmode_ui_manager.hpp"
 #include "game/playmode/playmode_camera_behaviour.hpp"
@@ -49,6 +50,7 @@ const StructInfo& PlaymodeManager::Info() const {
 void PlaymodeManager::BuildLevel() {
     LevelBuilder::buildedLevel = false;
     BlockBehaviour::blockCount.clear();
+    TrapBlockBlack::ClearTrapList();
     const StructInfo& info = Info();
     for (const Block& block : info.BlockTiles) {
         for (size_t g = 0; g < allBlocksTemplates.size(); ++g) {

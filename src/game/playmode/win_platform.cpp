@@ -1,5 +1,7 @@
 #include "game/playmode/win_platform.hpp"
 
+#include "game/blocks/moving_block_behaviour.hpp"
+
 #include <exception>
 
 #include "engine/graphics/sprite_renderer.hpp"
@@ -13,6 +15,10 @@ namespace game {
 
 void WinPlatform::ShowSprite(const std::string& sprite) {
     if (auto* renderer = GetObject().Get<engine::SpriteRenderer>()) renderer->SetSprite(sprite);
+}
+
+void WinPlatform::OnLateFrame() {
+    MovingBlockBehaviour::movedT.clear();
 }
 
 void WinPlatform::SetState(bool value) {

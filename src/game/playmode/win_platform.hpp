@@ -28,6 +28,8 @@ class WinPlatform : public engine::Component {
     void SetState(bool value);
     /// The robot touches the finish: true when the level is won.
     bool Contact();
+    /// After every frame: the moving blocks may carry their riders again.
+    void OnLateFrame() override;
 
   private:
     engine::Routine Circle();
