@@ -98,6 +98,11 @@ TEST_F(Backgrounds, LayersArriveAndTheCompletionIsRaisedOnceAfterTheLast) {
     EXPECT_EQ(Sprite(1), "bg/a.svg");
     EXPECT_EQ(Sprite(2), "bg/b.svg");
     EXPECT_EQ(Sprite(3), "");  // missing: left empty, and said
+    // Three tiles across, so that a layer a whole tile away from the camera still covers the view.
+    engine::SpriteRenderer& layer = *Kept()._backgroundParts[1];
+    EXPECT_EQ(layer.drawMode, engine::DrawMode::Tiled);
+    EXPECT_EQ(layer.size, (engine::Vec2{100, 100}));
+    EXPECT_EQ(layer.area, (engine::Vec2{300, 100}));
     EXPECT_NE(Log().find("layer 3 is null"), std::string::npos);
 }
 

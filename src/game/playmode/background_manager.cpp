@@ -127,8 +127,13 @@ void BackgroundManager::SpriteLoaded(int layer, const std::string& sprite, const
 void BackgroundManager::SetBackground(int layer, const std::string& sprite, const BackgroundLoad& settings) {
     if (layer < 0 || layer >= static_cast<int>(_backgroundParts.size())) return;
     if (engine::SpriteRenderer* renderer = _backgroundParts[static_cast<size_t>(layer)].Get()) {
+        // Three tiles across (and down, for backgrounds that wrap vertically): a layer that has
+        // wrapped a whole tile away from the camera still covers the view.
         renderer->SetSprite(sprite);
+        renderer->drawMode = engine::DrawMode::Tiled;
         renderer->size = settings.size;
+        renderer->area = {settings.size.x * 3.0f, settings.size.y * (settings.infY ? 3.0f : 1.0f)};
+        renderer->MarkChanged();
     }
 }
 

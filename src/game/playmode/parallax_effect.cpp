@@ -34,7 +34,7 @@ void ParallaxEffect::Resize() {
     engine::SpriteRenderer* renderer = spriteRenderer.Get();
     if (!renderer || renderer->sprite.empty()) return;
     const engine::Vec2 scale = GetTransform().LossyScale();
-    const engine::Vec2 drawn = renderer->DrawnSize();
+    const engine::Vec2 drawn = renderer->size;  // one tile of a tiled layer
     textureUnitSizeX = drawn.x * scale.x;
     const float height = drawn.y * scale.y;
     if (height != textureUnitSizeY) prevTexSizeY = height;
