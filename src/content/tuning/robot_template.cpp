@@ -89,7 +89,7 @@ engine::Template RobotTemplate(game::PlayerParameters* parameters) {
         box.SetOffset({0.0f, 0.45f});
 
         // Head on top (its top is the collider's), body in the middle, legs hanging from 0.25 to the feet.
-        SpriteRenderer& legs = Part(robot, "legs", {0.0f, 0.25f}, {0.5f, 0.24f}, 0, {0.5f, 1.0f});
+        SpriteRenderer& legs = Part(robot, "legs", {0.0f, 0.25f}, {0.64f, 0.24f}, 0, {0.5f, 1.0f});
         SpriteRenderer& body = Part(robot, "body", {0.0f, 0.33f}, {0.6f, 0.26f}, 1);
         SpriteRenderer& head = Part(robot, "head", {0.0f, 0.65f}, {0.8f, 0.5f}, 2);
         SpriteRenderer& face = Part(head.GetObject(), "face", {0.0f, -0.02f}, {0.62f, 0.34f}, 3);
@@ -113,7 +113,7 @@ engine::Template RobotTemplate(game::PlayerParameters* parameters) {
         Object& pieces = engine::World().CreateObject("pieces", &robot);
         SpriteRenderer& headPiece = Part(pieces, "head", {0.0f, 0.65f}, {0.8f, 0.5f}, 2);
         SpriteRenderer& bodyPiece = Part(pieces, "body", {0.0f, 0.33f}, {0.6f, 0.26f}, 1);
-        SpriteRenderer& legsPiece = Part(pieces, "legs", {0.0f, 0.13f}, {0.5f, 0.24f}, 0);
+        SpriteRenderer& legsPiece = Part(pieces, "legs", {0.0f, 0.13f}, {0.64f, 0.24f}, 0);
         pieces.SetActive(false);
 
         auto& animator = robot.Add<game::PlayerAnimator>();
