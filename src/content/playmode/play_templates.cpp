@@ -13,7 +13,7 @@ namespace content {
 void AssembleBoundLaser(engine::Object& object) {
     object.tag = "Laser";
     object.layer = GroundLayer();
-    auto& beam = object.Add<engine::SpriteRenderer>("sprites/blocks/laser.svg", engine::Vec2{0.4f, 1.0f});
+    auto& beam = object.Add<engine::SpriteRenderer>("sprites/blocks/laserBeam.svg", engine::Vec2{1.0f, 1.0f});
     beam.SetSortingLayer("Blocks");
     object.Add<engine::BoxCollider>(engine::Vec2{0.4f, 1.0f}).SetTrigger(true);
 }
