@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/blocks/block_catalogue.hpp"
+#include "content/blocks/mechanism_blocks.hpp"
 #include "content/playmode/physics_layers.hpp"
 #include "engine/audio/clip.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
@@ -87,6 +88,23 @@ struct Catalogue {
     std::vector<game::BlockGroup> groups;
     game::BlockTemplate none;
 
+    /// A switching block is built from the variant of its pair, which follows it in its group.
+    void AddSwitchingVariants(const BlockKind& kind, const BlockKind* row) {
+        for (const SwitchingPair& pair : SwitchingPairs()) {
+            templates.push_back({.name = std::string(kind.name),
+                                 .blockType = kind.type,
+                                 .fromBlock = pair.from,
+                                 .toBlock = pair.to,
+                                 .assemble = [row, pair](engine::Object& object) {
+                                     Assemble(object, *row);
+                                     auto* block = object.Get<game::BlockBehaviour>();
+                                     block->fromBlock = TemplateOf(pair.from);
+                                     block->toBlock = TemplateOf(pair.to);
+                                 }});
+            groups[static_cast<size_t>(kind.group)].blocks.push_back(&templates.back());
+        }
+    }
+
     Catalogue() {
         groups.resize(static_cast<size_t>(PaletteGroup::Count));
         for (const BlockKind& kind : BlockKinds()) {
@@ -96,6 +114,7 @@ struct Catalogue {
                                  .connectedType = kind.connected,
                                  .assemble = [row](engine::Object& object) { Assemble(object, *row); }});
             groups[static_cast<size_t>(kind.group)].blocks.push_back(&templates.back());
+            if (kind.type == game::BlockType::switchingBlock) AddSwitchingVariants(kind, row);
         }
         none = {.name = "None", .assemble = [](engine::Object& object) { AddPlainBehaviour(object); }};
     }

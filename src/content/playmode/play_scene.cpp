@@ -1,6 +1,7 @@
 #include "content/playmode/play_scene.hpp"
 
 #include "content/blocks/block_catalogue.hpp"
+#include "content/blocks/mechanism_blocks.hpp"
 #include "content/playmode/backgrounds.hpp"
 #include "content/playmode/physics_layers.hpp"
 #include "content/playmode/play_templates.hpp"
@@ -83,6 +84,7 @@ void BuildPlayScene(engine::Engine& world, const engine::Template& robot) {
     BuildBackground(world);
     BuildCamera(world);
     BuildPlaymode(world, robot);
+    BuildBlockEffects(world);
 }
 
 }  // namespace content

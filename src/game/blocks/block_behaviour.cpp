@@ -1,7 +1,9 @@
 #include "game/blocks/block_behaviour.hpp"
 
+#include "engine/graphics/particle_system.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/object.hpp"
+#include "game/blocks/material_generator.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/playmode/playmode_manager.hpp"
@@ -63,7 +65,15 @@ void BlockBehaviour::Explode() {
     if (InView()) AudioManager::PlaySoundLowPriority(_explode);
     canExplode = false;
     if (BlockBehaviour* partner = connectedBlock.Get()) partner->Explode();
+    if (GetObject().ActiveInHierarchy()) MakeDebris();
     engine::World().Destroy(GetObject());
+}
+
+void BlockBehaviour::MakeDebris() {
+    const engine::Template* debris = MaterialGenerator::GetParticleSystem();
+    if (!debris) return;
+    engine::Object& made = engine::World().Instantiate(*debris, GetTransform().Position());
+    if (auto* particles = made.GetInChildren<engine::ParticleSystem>()) particles->sprite = MaterialGenerator::GetMaterial(*this);
 }
 
 void BlockBehaviour::ExplodeWithDelay(float seconds) {

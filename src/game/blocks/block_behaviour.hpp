@@ -138,6 +138,8 @@ class BlockBehaviour : public engine::Component {
     void OnLevelBuildComplete();
     /// Takes the object's renderer when none was given and puts it on the blocks' sorting layer.
     void TakeRenderer();
+    /// Debris that looks like the block, where it stands.
+    void MakeDebris();
     [[nodiscard]] bool InView() const;
     bool awaitingBuild_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/blocks/trap_block_black.hpp"
+#include "game/blocks/ultraviolet_block.hpp"
 
 namespace game {
 
@@ -108,11 +109,13 @@ bool BonusManager::TryBhop(int chainStep) {
 }
 
 bool BonusManager::TryRage() {
+    if (rage) UltravioletBlock::Set(true);
     return rage;
 }
 
 void BonusManager::DeactivateRage() {
     rage = false;
+    UltravioletBlock::Set(false);
 }
 
 bool BonusManager::TryInvicibility() {

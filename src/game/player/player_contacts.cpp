@@ -10,8 +10,14 @@
 #include "engine/scene/object.hpp"
 #include "game/blocks/block_behaviour.hpp"
 #include "game/blocks/moving_block_behaviour.hpp"
+#include "game/blocks/sokoban.hpp"
 #include "game/blocks/spring.hpp"
+#include "game/blocks/tp_effect_controller.hpp"
 #include "game/blocks/trap_block_black.hpp"
+#include "game/enemies/ball.hpp"
+#include "game/enemies/shoot_ball.hpp"
+#include "game/enemies/spike.hpp"
+#include "game/enemies/spiker_enemy.hpp"
 #include "game/player/dash_rush_state.hpp"
 #include "game/player/player_animator.hpp"
 #include "game/player/player_controller.hpp"
@@ -44,6 +50,15 @@ bool PlayerController::TryGlassBreak(BlockBehaviour& block) {
 void PlayerController::OnCollisionEnter(const engine::Collision& collision) {
     if (alreadyDead || !_state) return;
     engine::Object& other = collision.GetObject();
+    if (auto* enemy = other.GetInParent<Enemy>()) {
+        if (StateIs<DashRushState>()) {
+            enemy->TryDie(true);
+        } else if (auto* spiker = dynamic_cast<SpikerEnemy*>(enemy); spiker && spiker->KillOnTouch()) {
+            return DieUnlessInvincible();
+        } else if (auto* ball = dynamic_cast<Ball*>(enemy); ball && ball->KillOnTouch()) {
+            return DieUnlessInvincible();
+        }
+    }
     if (other.tag == "Enemy" && !StateIs<DashRushState>()) return DieUnlessInvincible();
     if (BlockBehaviour* block = BlockOf(collision.collider)) {
         if (Kills(block->blockType)) {
@@ -92,10 +107,13 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
     engine::Object& object = other.GetObject();
     if (auto* finish = object.GetInParent<WinPlatform>(); finish && finish->Contact())
         return Win(other, true);
+    const bool dashing = StateIs<DashRushState>();
+    if (object.Get<Spike>() && !dashing) return DieUnlessInvincible();
     if (other.GetObject().tag == "Laser") {
         if (object.layer == engine::Layers::NameToLayer("Ground")) return DieActions();
         return DieUnlessInvincible();
     }
+    if (object.Get<ShootBall>() && !dashing) return DieUnlessInvincible();
     BlockBehaviour* block = BlockOf(&other);
     if (block && other.Enabled()) {
         bool skipRest = false;
@@ -115,12 +133,18 @@ void PlayerController::TriggerBlockRule(BlockBehaviour& block, engine::Collider&
             Vector3 exit{-1, -1, -1};
             block.Contact(exit);
             if (exit == Vector3{-1, -1, -1}) return;
+            TPEffectController::Get(
+                {block.GetTransform().Position().x, block.GetTransform().Position().y, 0.0f}, true);
+            TPEffectController::Get(exit, false);
             IgnoreTeleport();
             Vec2 step = block.GetTransform().Position() - other.GetTransform().Position() + Vec2{0.0f, -0.5f};
             SetNewState<TeleportingState>(Vector3{exit.x, exit.y - 0.5f, exit.z}, lastVelocity, step);
             skipRest = true;
             return;
         }
+        case BlockType::sokoban:
+            if (auto* box = dynamic_cast<Sokoban*>(&block)) box->Contact(lastVelocity);
+            return;
         case BlockType::forceRight:
             forceBlocks.x += 1;
             return;

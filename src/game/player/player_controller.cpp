@@ -6,6 +6,8 @@
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
+#include "game/blocks/green_bonus_block.hpp"
+#include "game/blocks/invisible_sliding_block.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/player/airing_state.hpp"
@@ -154,6 +156,7 @@ void PlayerController::IdleCheck() {
     if (!prevGrounded && IsGrounded()) {
         if (++groundedFrames >= groundedFramesmax) {
             prevGrounded = true;
+            InvisibleSlidingBlock::Set(true);
             groundedFrames = 0;
         }
     }
@@ -224,9 +227,11 @@ engine::Routine PlayerController::SweepRetired() {
 }
 
 void PlayerController::RechargeBHoop() {
+    const bool wasBhop = isBhop;
     isBhop = false;
     if (auto* animator = Animator()) animator->IsBhop = false;
     _jumpsInBunnyhop = 0;
+    if (wasBhop) GreenBonusBlock::Set(false);
 }
 
 void PlayerController::RemoveAntigrav() {

@@ -9,6 +9,8 @@
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "game/blocks/block_behaviour.hpp"
+#include "game/blocks/green_bonus_block.hpp"
+#include "game/blocks/invisible_sliding_block.hpp"
 #include "game/foundation/effects/touch_effector.hpp"
 #include "game/player/airing_state.hpp"
 #include "game/player/dash_rush_state.hpp"
@@ -72,6 +74,7 @@ void PlayerController::Jump(Vec2 v) {
     } else {
         PlaySound(_defaultJump);
     }
+    InvisibleSlidingBlock::Set(false);
     prevGrounded = false;
 }
 
@@ -101,6 +104,7 @@ void PlayerController::Bhop(Vec2 tap) {
     PlayerAnimator* animator = Animator();
     if (animator && (_jumpsInBunnyhop > 1 || _jumpsInBunnyhop == bonusManager->bhopCount))
         animator->ChainSpin();
+    GreenBonusBlock::Set(true);
     isBhop = true;
     if (animator) animator->IsBhop = true;
     TouchEffector::CreateJumpTouchEffect(tap, TouchEffector::effectType::green);
