@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.hpp"
 
+#include "content/editor/editor_scene.hpp"
 #include "engine/scene/engine.hpp"
 #include "game/foundation/scene_index.hpp"
 
@@ -9,6 +10,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(scenes::kBoot, "Boot", BuildBootScene);
     engine.RegisterScene(game::scene_index::kMenu, "Menu", BuildMenuScene);
     engine.RegisterScene(game::scene_index::kPlaymode, "Playmode", BuildPlaymodeScene);
+    engine.RegisterScene(game::scene_index::kEditor, "Constructor", BuildEditorScene);
 }
 
 }  // namespace content

@@ -1,0 +1,80 @@
+#pragma once
+// Opens the real editor scene on a level of the test's making.
+#include <gtest/gtest.h>
+
+#include "engine/graphics/camera.hpp"
+#include "engine/scene/object.hpp"
+#include "game/editor/constructor.hpp"
+#include "game/editor/win_platform_constructor.hpp"
+#include "game/foundation/app_manager.hpp"
+#include "game/foundation/level_builder.hpp"
+#include "game/foundation/save_manager.hpp"
+#include "game/foundation/scene_index.hpp"
+#include "support/game_launch.hpp"
+
+namespace editor_test {
+
+using game::BlockType;
+using game::Vector3Int;
+
+inline game::Level NewLevel(const std::string& name = "Workshop") {
+    game::Level level(name, "");
+    level.StructInfo.levelScreens = {2, 1};
+    return level;
+}
+
+class EditorTest : public ::testing::Test {
+  protected:
+    support::Harness game{support::Game()};
+    game::Constructor* editor = nullptr;
+
+    void Open(const game::Level& level) {
+        ASSERT_TRUE(game.WaitForScene("Menu"));
+        game::LevelBuilder::_LevelForBuild = level;
+        game::AppManager::LoadScene(game::scene_index::kEditor);
+        ASSERT_TRUE(game.WaitForScene(game::scene_index::kEditor));
+        editor = game.Engine().FindComponent<game::Constructor>();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(game.WaitUntil([this] { return editor->canDo; }, 30, "the editor takes touches"));
+    }
+
+    /// Picks a kind from its palette group, as a player does.
+    void Pick(const char* group, const char* kind) {
+        game.Press(group);
+        game.Frames(2);
+        game.Press(kind);
+        game.Seconds(0.2);
+    }
+
+    /// Taps the centre of a cell.
+    void TapCell(int x, int y) {
+        game.TapWorld({x + 0.5f, y + 0.5f});
+        game.Frames(2);
+    }
+
+    [[nodiscard]] const game::BlockTile* Tile(int layer, int x, int y) const {
+        return editor->tilemaps[static_cast<size_t>(layer)].GetTile({x, y, 0});
+    }
+
+    /// The first entry of the palette matching a test.
+    template <class F>
+    const game::PaletteEntry* Find(F&& match) const {
+        for (const auto& group : editor->palette) {
+            for (const auto& entry : group) {
+                if (match(entry)) return &entry;
+            }
+        }
+        return nullptr;
+    }
+    const game::PaletteEntry* Kind(BlockType type) const {
+        return Find([type](const game::PaletteEntry& e) { return e.blockType == type; });
+    }
+
+    /// Paints a cell with a kind straight through the editor's brush path.
+    void Paint(BlockType type, int x, int y) {
+        editor->SelectTile(*Kind(type));
+        editor->UseTool({x + 0.5f, y + 0.5f});
+    }
+};
+
+}  // namespace editor_test
