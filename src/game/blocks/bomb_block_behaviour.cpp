@@ -7,6 +7,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/blocks/button_behaviour.hpp"
+#include "game/enemies/ball.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 #include "game/player/player_controller.hpp"
 
@@ -70,8 +71,12 @@ void BombBlockBehaviour::Explode() {
             } else if (block->blockType != BlockType::ball && block->blockType != BlockType::box) {
                 const float d = (block->GetTransform().Position() - at).Length();
                 block->ExplodeWithDelay(std::fabs(d / radius * blastDuration * 0.5f));
+            } else if (auto* ball = dynamic_cast<Ball*>(block)) {
+                ball->AddForce((ball->GetTransform().Position() - at).Normalized() * 1000.0f);
             }
         }
+        // A blast is an ordinary kill: a red booster shields from it.
+        if (auto* enemy = object.GetInParent<Enemy>()) enemy->TryDie(false);
         if (auto* robot = object.GetInParent<PlayerController>()) robot->Die();
     }
     if (BlockBehaviour* partner = connectedBlock.Get()) partner->Explode();

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/scene/object.hpp"
+#include "game/enemies/enemy.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 #include "game/playmode/playmode_manager.hpp"
 
@@ -43,9 +44,11 @@ void ButtonBehaviour::Enable() {
     isEnabled = true;
     ShowSprite(lightSprite);
     if (blockType == BlockType::redNblackButton) {
-        // Enemies are blocks tagged "Enemy"; their argument-less Change is the colour switch.
-        for (BlockBehaviour* block : engine::World().FindComponents<BlockBehaviour>()) {
-            if (block->GetObject().tag == "Enemy" && !block->GetObject().Destroying()) block->Change();
+        // Every live enemy switches between its red and black form (a copy: a switch may not add or
+        // remove enemies, but the list is the enemies' own).
+        const std::vector<engine::Handle<Enemy>> live = Enemy::enemies;
+        for (const engine::Handle<Enemy>& enemy : live) {
+            if (Enemy* e = enemy.Get(); e && !e->GetObject().Destroying()) e->Switch();
         }
     }
     if (Seen()) AudioManager::PlaySound(_onSwitch);

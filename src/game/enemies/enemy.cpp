@@ -9,6 +9,8 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/object.hpp"
+#include "game/blocks/moving_block_behaviour.hpp"
+#include "game/blocks/spring.hpp"
 #include "game/enemies/ball.hpp"
 #include "game/enemies/flyer_enemy.hpp"
 #include "game/enemies/jumper_enemy.hpp"
@@ -189,8 +191,19 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
         case BlockType::Spring:
         case BlockType::sokoban:
             if (spiker) return;
+            if (auto* spring = dynamic_cast<game::Spring*>(block)) spring->Contact(lastVelocity);
             block->Contact();
             return;
+        case BlockType::spring1:
+            if (auto* spring = dynamic_cast<game::Spring*>(block); spring && !spiker)
+                spring->Contact(lastVelocity);
+            break;
+        case BlockType::movingBlock:
+        case BlockType::movingPlatform:
+        case BlockType::movingBlockFast:
+        case BlockType::movingPlatformFast:
+            Ride(*block);
+            break;
         case BlockType::enemyTurn:
         case BlockType::enemyTurnActive:
             TurnAt(*block);
@@ -234,8 +247,14 @@ void Enemy::TurnAt(BlockBehaviour& marker) {
     marker.ChangeBlockType(BlockType::enemyTurn);
 }
 
-void Enemy::OnTriggerStay(engine::Collider& /*other*/) {
-    // Riding moving blocks belongs to the moving block kinds; nothing else lasts.
+void Enemy::Ride(BlockBehaviour& block) {
+    if (dynamic_cast<SpikerEnemy*>(this) || dynamic_cast<FlyerEnemy*>(this)) return;
+    if (auto* mover = dynamic_cast<MovingBlockBehaviour*>(&block)) mover->Contact(GetTransform());
+}
+
+void Enemy::OnTriggerStay(engine::Collider& other) {
+    BlockBehaviour* block = BlockAt(&other);
+    if (block && block != this && block->IsMoving() && !dead_) Ride(*block);
 }
 
 void Enemy::OnTriggerExit(engine::Collider& other) {
@@ -266,6 +285,7 @@ void Enemy::OnTriggerExit(engine::Collider& other) {
             forceBlocks.y += 1;
             break;
         default:
+            if (auto* mover = dynamic_cast<MovingBlockBehaviour*>(block)) mover->UnContact(GetTransform());
             break;
     }
 }

@@ -114,6 +114,8 @@ class Enemy : public BlockBehaviour, public IEntity {
     engine::Routine Animate(FrameAnim anim);
     engine::Routine MagnetTimer();
     void TurnAt(BlockBehaviour& marker);
+    /// Moving blocks carry the enemy (not flyers, not spikers).
+    void Ride(BlockBehaviour& block);
     void Teleport(BlockBehaviour& teleport, bool& moved);
     bool dead_ = false;
     bool cloned_ = false;

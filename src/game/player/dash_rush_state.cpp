@@ -1,11 +1,15 @@
 #include "game/player/dash_rush_state.hpp"
 
 #include "engine/physics/collider.hpp"
+#include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/time.hpp"
 #include "game/blocks/block_behaviour.hpp"
+#include "game/enemies/enemy.hpp"
+#include "game/enemies/shoot_ball.hpp"
+#include "game/enemies/spike.hpp"
 #include "game/player/airing_state.hpp"
 #include "game/player/player_animator.hpp"
 #include "game/player/player_controller.hpp"
@@ -87,6 +91,10 @@ void DashRushState::EndOnGroundOrAir() {
 
 void DashRushState::OnBump(const engine::Collision& collision) {
     if (_isIgnoringDashBlock) return;
+    // A dash breaks spikes and kills enemies, and goes on through them.
+    engine::Object& other = collision.GetObject();
+    if (auto* spike = other.GetInParent<Spike>()) return spike->Die(true);
+    if (auto* enemy = other.GetInParent<Enemy>()) return enemy->TryDie(true);
     React(collision, false);
 }
 
@@ -130,6 +138,7 @@ void DashRushState::React(const engine::Collision& collision, bool stay) {
 }
 
 void DashRushState::OnOverlap(engine::Collider& other) {
+    if (auto* ball = other.GetObject().Get<ShootBall>()) ball->Die();
     BlockBehaviour* block = BlockOf(&other);
     if (!block) return;
     if (block->blockType == BlockType::Spring && !_isIgnoringSpring) {

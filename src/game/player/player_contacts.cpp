@@ -14,6 +14,10 @@
 #include "game/blocks/spring.hpp"
 #include "game/blocks/tp_effect_controller.hpp"
 #include "game/blocks/trap_block_black.hpp"
+#include "game/enemies/ball.hpp"
+#include "game/enemies/shoot_ball.hpp"
+#include "game/enemies/spike.hpp"
+#include "game/enemies/spiker_enemy.hpp"
 #include "game/player/dash_rush_state.hpp"
 #include "game/player/player_animator.hpp"
 #include "game/player/player_controller.hpp"
@@ -46,6 +50,15 @@ bool PlayerController::TryGlassBreak(BlockBehaviour& block) {
 void PlayerController::OnCollisionEnter(const engine::Collision& collision) {
     if (alreadyDead || !_state) return;
     engine::Object& other = collision.GetObject();
+    if (auto* enemy = other.GetInParent<Enemy>()) {
+        if (StateIs<DashRushState>()) {
+            enemy->TryDie(true);
+        } else if (auto* spiker = dynamic_cast<SpikerEnemy*>(enemy); spiker && spiker->KillOnTouch()) {
+            return DieUnlessInvincible();
+        } else if (auto* ball = dynamic_cast<Ball*>(enemy); ball && ball->KillOnTouch()) {
+            return DieUnlessInvincible();
+        }
+    }
     if (other.tag == "Enemy" && !StateIs<DashRushState>()) return DieUnlessInvincible();
     if (BlockBehaviour* block = BlockOf(collision.collider)) {
         if (Kills(block->blockType)) {
@@ -94,10 +107,13 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
     engine::Object& object = other.GetObject();
     if (auto* finish = object.GetInParent<WinPlatform>(); finish && finish->Contact())
         return Win(other, true);
+    const bool dashing = StateIs<DashRushState>();
+    if (object.Get<Spike>() && !dashing) return DieUnlessInvincible();
     if (other.GetObject().tag == "Laser") {
         if (object.layer == engine::Layers::NameToLayer("Ground")) return DieActions();
         return DieUnlessInvincible();
     }
+    if (object.Get<ShootBall>() && !dashing) return DieUnlessInvincible();
     BlockBehaviour* block = BlockOf(&other);
     if (block && other.Enabled()) {
         bool skipRest = false;
