@@ -88,6 +88,23 @@ TEST_F(MechanismLevel, AMagnetPullsTheRobotOnlyWhileOnAndNeverAtItsCentre) {
     EXPECT_TRUE(Finite(Robot().GetTransform().Position()));
 }
 
+TEST_F(MechanismLevel, AMagnetHoldsAMovingBlockWhileOnAndReleasesItWhenSwitchedOff) {
+    Place(BlockType::magnet, 8, 10);
+    level.StructInfo.BlockTiles.push_back(
+        Pair(BlockType::movingBlock, 9, 10, BlockType::movingBlock, 15, 10));
+    Play();
+    auto& magnet = Only<game::MagnetBlockBehaviour>();
+    game::BlockBehaviour& mover = *BlocksAt(9, 10).at(0);
+    magnet.Toggle();
+    Seconds(1.5f);  // past the wait at its first end
+    const Vec2 held = mover.GetTransform().Position();
+    Seconds(1.0f);
+    EXPECT_EQ(mover.GetTransform().Position(), held);
+    magnet.Toggle();
+    Seconds(1.0f);
+    EXPECT_GT(mover.GetTransform().Position().x, held.x + 0.5f);
+}
+
 TEST_F(MechanismLevel, ALinearMagnetPullsAlongItsBeamAndCancelsMotionAcross) {
     Place(BlockType::linearyMagnet, 12, 8);
     Play();

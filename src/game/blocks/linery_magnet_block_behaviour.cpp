@@ -7,9 +7,15 @@
 #include "engine/scene/object.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/blocks/magnet_pull.hpp"
+#include "game/blocks/moving_block_behaviour.hpp"
+#include "game/enemies/shoot_ball.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 
 namespace game {
+
+void LineryMagnetBlockBehaviour::Initialization() {
+    magnetsUsed = false;  // a new level: no magnet has been on yet
+}
 
 void LineryMagnetBlockBehaviour::Start() {
     if (engine::SpriteRenderer* s = spriteRenderer.Get()) _unactiveSprite = s->sprite;
@@ -24,6 +30,7 @@ void LineryMagnetBlockBehaviour::OnPointerDown(const engine::PointerEvent& /*eve
 void LineryMagnetBlockBehaviour::Toggle() {
     if (spriteRenderer.Get() && spriteRenderer->IsVisible()) AudioManager::PlaySound(_sound);
     _isActiveState = !_isActiveState;
+    if (_isActiveState) magnetsUsed = true;
     const bool on = _isActiveState;
     if (!on) StopAllRoutines();
     if (engine::SpriteRenderer* s = spriteRenderer.Get()) s->SetSprite(on ? _activeSprite : _unactiveSprite);
@@ -71,20 +78,28 @@ void LineryMagnetBlockBehaviour::PullBox(engine::Vec2& centre, engine::Vec2& siz
 }
 
 void LineryMagnetBlockBehaviour::OnStep() {
-    if (!_isActiveState) return;
+    if (!_isActiveState && !magnetsUsed) return;
     engine::Vec2 centre;
     engine::Vec2 size;
     PullBox(centre, size);
+    const std::vector<engine::Collider*> inRange = engine::Physics::OverlapBoxAll(centre, size, 0.0f);
+    if (!_isActiveState) return ResumeMovers(inRange);
     const bool horizontal = Horizontal();
     const engine::Vec2 at = GetTransform().Position();
-    for (engine::Collider* c : engine::Physics::OverlapBoxAll(centre, size, 0.0f)) {
-        engine::Rigidbody* body = PulledBody(*c);
-        if (!body) continue;
-        const engine::Vec2 v = body->Velocity();
-        body->SetVelocity(horizontal ? engine::Vec2{v.x, 0.0f} : engine::Vec2{0.0f, v.y});
+    for (engine::Collider* c : inRange) {
+        const MagnetTarget target = PullTarget(*c);
         float d = 0.0f;
-        const engine::Vec2 n = Towards(body->Position(), at, d);
-        body->AddForce(n * (engine::Time::kStep * _magnetForce));
+        if (engine::Rigidbody* body = target.body) {
+            const engine::Vec2 v = body->Velocity();
+            body->SetVelocity(horizontal ? engine::Vec2{v.x, 0.0f} : engine::Vec2{0.0f, v.y});
+            const engine::Vec2 n = Towards(body->Position(), at, d);
+            body->AddForce(n * (engine::Time::kStep * _magnetForce));
+        } else if (ShootBall* ball = target.ball) {
+            (horizontal ? ball->_direction.y : ball->_direction.x) = 0.0f;
+            const engine::Vec2 n = Towards(ball->GetTransform().Position(), at, d);
+            if (d >= 1e-5f) ball->AddForce(n * (engine::Time::kStep * _magnetForce / d));
+        }
+        if (target.mover) target.mover->PauseMove();
     }
 }
 

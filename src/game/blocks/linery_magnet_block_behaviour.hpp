@@ -1,6 +1,8 @@
 #pragma once
-// A linear magnet is switched on and off by tapping it. While on it pulls the robot along its
-// beam, towards itself, at the same strength all along, and cancels any motion across the beam.
+// A linear magnet is switched on and off by tapping it. While on it pulls the robot, enemies,
+// spikes and shot balls along its beam towards itself, at the same strength all along, cancels
+// their motion across the beam and holds moving blocks on it still; switched off, it lets them
+// move on.
 #include <memory>
 #include <string>
 
@@ -38,6 +40,9 @@ class LineryMagnetBlockBehaviour : public BlockBehaviour {
     /// The pull area in the world, unturned: its centre and size.
     void PullBox(engine::Vec2& centre, engine::Vec2& size) const;
     [[nodiscard]] bool Horizontal() const;
+
+  protected:
+    void Initialization() override;
 
   private:
     engine::Routine Pulses();

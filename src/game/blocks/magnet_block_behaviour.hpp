@@ -1,6 +1,8 @@
 #pragma once
-// A magnet is switched on and off by tapping it. While on it pulls the robot towards itself from
-// anywhere within its radius, the harder the closer; a body right on its centre is not pulled.
+// A magnet is switched on and off by tapping it. While on it pulls the robot, enemies, spikes and
+// shot balls towards itself from anywhere within its radius, the harder the closer (a body right
+// on its centre is not pulled), and holds moving blocks in its range still; switched off, it lets
+// them move on.
 // Its range is drawn around it, brighter while it is on, and it sends out pulses.
 #include <memory>
 #include <string>
@@ -33,6 +35,9 @@ class MagnetBlockBehaviour : public BlockBehaviour {
     /// A tap switches it.
     void OnPointerDown(const engine::PointerEvent& event) override;
     void Toggle();
+
+  protected:
+    void Initialization() override;
 
   private:
     engine::Routine Pulses();

@@ -1,5 +1,6 @@
 #include "game/blocks/switching_block_behaviour.hpp"
 
+#include "engine/graphics/sprite_renderer.hpp"
 #include "engine/scene/object.hpp"
 
 namespace game {
@@ -21,6 +22,9 @@ engine::Handle<BlockBehaviour> SwitchingBlockBehaviour::MakeChild(const BlockTem
 void SwitchingBlockBehaviour::Initialization() {
     fromMade = MakeChild(fromBlock);
     toMade = MakeChild(toBlock);
+    // In play the two blocks stand for it; its own sprite is the palette's.
+    if (engine::SpriteRenderer* sprite = spriteRenderer.Get(); sprite && (fromMade.Get() || toMade.Get()))
+        sprite->SetEnabled(false);
     StartRoutine(Co_Switching());
 }
 
