@@ -70,6 +70,41 @@ class EditorTest : public ::testing::Test {
         return Find([type](const game::PaletteEntry& e) { return e.blockType == type; });
     }
 
+    /// Rests the finger on a point until the hold begins, drags it to another and lifts it there.
+    void HoldDrag(engine::Vec2 from, engine::Vec2 to, int steps = 20) {
+        const engine::Vec2 a = game.ScreenOf(from), b = game.ScreenOf(to);
+        game.Down(a);
+        game.Frames(20);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            game.Move({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+            game.Frames(1);
+        }
+        game.Frames(3);
+        game.Up(b);
+        game.Frames(2);
+    }
+
+    /// Opens the held level's file again in a new editor scene.
+    void Reopen(const std::string& name) {
+        engine::Handle<game::Constructor> old(*editor);
+        game::LevelBuilder::PlayLevel(name, false, game::scene_index::kEditor);
+        ASSERT_TRUE(game.WaitUntil(
+            [&] {
+                auto* now = game.Engine().FindComponent<game::Constructor>();
+                return !old && now && now->canDo;
+            },
+            60, "a new editor"));
+        editor = game.Engine().FindComponent<game::Constructor>();
+    }
+
+    /// A kind drawn on the front layer (the catalogue's kinds all stand in the middle one).
+    game::PaletteEntry FrontKind() const {
+        game::PaletteEntry entry = *Kind(BlockType::iceBlock);
+        entry.blockLayer = game::BlockLayer::frontLayer;
+        return entry;
+    }
+
     /// Paints a cell with a kind straight through the editor's brush path.
     void Paint(BlockType type, int x, int y) {
         editor->SelectTile(*Kind(type));

@@ -40,7 +40,7 @@ void Limit(Object& panel, const std::string& label, game::ConstructorUIManager::
     Object& row = kit::ButtonRow(panel, theme::kTouch);
     eui::Text& text = kit::Label(row, label, theme::kBodySize, theme::kMuted);
     kit::Want(text.GetObject(), 420, theme::kTouch);
-    eui::InputField& field = kit::TextInput(row, "0", eui::InputField::Content::Integer, 3);
+    eui::InputField& field = kit::TextInput(row, "0", eui::InputField::Content::Integer, 4);
     field.GetObject().name = name;
     kit::Want(field.GetObject(), -1, theme::kTouch, 1);
     limit.input = field;

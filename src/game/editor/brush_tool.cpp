@@ -79,7 +79,9 @@ float BrushTool::FingerAngle(Vector3Int c, engine::Vec2 touch) {
     float a = 0.0f;
     if (length > 0.0f) a = std::acos(std::clamp(v.y / length, -1.0f, 1.0f)) * 180.0f / 3.14159265f;
     if (touch.x > static_cast<float>(c.x)) a = 360.0f - a;
-    return a;
+    // Straight up measures 360 from the right half of the cell: the same direction as 0, which
+    // every set of turns brackets.
+    return a >= 360.0f ? a - 360.0f : a;
 }
 
 int BrushTool::PickRotation(const std::vector<BlockRotation>& r, float a) {

@@ -40,8 +40,7 @@ void ConstructorUIManager::Start() {
     }
     for (LimitInput* limit : {&inputTime, &inputAllJumps, &inputGroundJumps}) {
         if (!limit->input) continue;
-        limit->input->SetValue(std::to_string(LevelBuilder::_LevelForBuild.StructInfo.*(limit->field)));
-        CheckLimit(*limit);
+        CheckLimit(*limit, std::to_string(LevelBuilder::_LevelForBuild.StructInfo.*(limit->field)));
         limit->input->onChanged.Subscribe(*this, [this, limit](const std::string&) {
             if (!limit->input->Focused()) return;
             if (inputLimitsFrame) inputLimitsFrame->SetActive(true);
@@ -78,15 +77,17 @@ void ConstructorUIManager::OnBuildComplete() {
 }
 
 void ConstructorUIManager::CheckLimit(LimitInput& limit) {
+    CheckLimit(limit, limit.input ? limit.input->Value() : std::string());
+}
+
+void ConstructorUIManager::CheckLimit(LimitInput& limit, const std::string& text) {
     int value = 0;
-    const std::string& text = limit.input ? limit.input->Value() : std::string();
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     const bool ok = error == std::errc() && end == text.data() + text.size() && !text.empty() &&
                     value >= limit.minValue && value <= 999;
-    if (!ok) {
-        value = limit.defaultValue;
-        if (limit.input) limit.input->SetValue(std::to_string(value));
-    }
+    if (!ok) value = limit.defaultValue;
+    if (limit.input && limit.input->Value() != std::to_string(value))
+        limit.input->SetValue(std::to_string(value));
     LevelBuilder::_LevelForBuild.StructInfo.*(limit.field) = value;
 }
 

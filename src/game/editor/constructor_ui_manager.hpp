@@ -67,6 +67,7 @@ class ConstructorUIManager : public engine::Component {
     engine::Vec2 NeedMoveCamera(engine::Vec2 touch);
     /// Checks a limit's text, writing it or the default into the level.
     static void CheckLimit(LimitInput& limit);
+    static void CheckLimit(LimitInput& limit, const std::string& text);
 
   private:
     void OnBuildComplete();

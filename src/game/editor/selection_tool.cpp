@@ -93,6 +93,33 @@ void SelectionTool::Scan(engine::Vec2 v) {
         }
         if (x == x1) break;
     }
+    JoinPartners();
+}
+
+void SelectionTool::JoinPartners() {
+    auto& tiles = selectedTitles.blockTiles;
+    auto& poses = selectedTitles.blockPoses;
+    auto indexOf = [&](Vector3Int cell, BlockLayer layer) {
+        for (size_t j = 0; j < poses.size(); ++j) {
+            if (poses[j] == cell && tiles[j].Block.BlockLayer == layer) return static_cast<int>(j);
+        }
+        return -1;
+    };
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        if (!tiles[i].HasPartner()) continue;
+        const Vector3Int cell = tiles[i].Block.ConnectedBlockPos;
+        const BlockLayer layer = tiles[i].Block.BlockLayer;
+        if (indexOf(cell, layer) >= 0) continue;
+        if (const BlockTile* other = _constructor.tilemaps[static_cast<size_t>(layer) % 3].GetTile(cell)) {
+            tiles.push_back(*other);
+            poses.push_back(cell);
+        }
+    }
+    selectedTitles.partner.assign(tiles.size(), -1);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        if (tiles[i].HasPartner())
+            selectedTitles.partner[i] = indexOf(tiles[i].Block.ConnectedBlockPos, tiles[i].Block.BlockLayer);
+    }
 }
 
 void SelectionTool::TryMove(engine::Vec2 touch) {
@@ -127,8 +154,21 @@ bool SelectionTool::Move(Vector3Int d) {
             if (eraser->Do()) _history.push_back(eraser);
         }
     }
-    bool placed = false;
+    // The two halves of a pair are painted one after the other, so that the second joins the first.
+    std::vector<size_t> order;
+    std::vector<bool> queued(poses.size(), false);
     for (size_t i = 0; i < poses.size(); ++i) {
+        if (queued[i]) continue;
+        order.push_back(i);
+        queued[i] = true;
+        const int j = selectedTitles.partner[i];
+        if (j >= 0 && !queued[static_cast<size_t>(j)]) {
+            order.push_back(static_cast<size_t>(j));
+            queued[static_cast<size_t>(j)] = true;
+        }
+    }
+    bool placed = false;
+    for (size_t i : order) {
         const Vector3Int target = Add(poses[i], d);
         auto brush = std::make_shared<BrushTool>(_constructor, target, selectedTitles.blockTiles[i]);
         const bool before =

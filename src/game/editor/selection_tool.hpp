@@ -20,6 +20,8 @@ class SelectionTool : public Tool {
     struct BlockReplaceHolder {
         std::vector<BlockTile> blockTiles;
         std::vector<Vector3Int> blockPoses;
+        /// The index of each tile's partner in the selection, or -1.
+        std::vector<int> partner;
     };
 
     SelectionTool(Constructor& constructor, engine::Vec2 touch, engine::Handle<engine::Object> selectionZone);
@@ -45,6 +47,8 @@ class SelectionTool : public Tool {
     bool Translate(Vector3Int cell, Vector3Int d);
     bool Move(Vector3Int d);
     void Scan(engine::Vec2 v);
+    /// Pairs are moved whole: a partner outside the rectangle comes along.
+    void JoinPartners();
     void PlaceZone(engine::Vec2 centre, engine::Vec2 scale);
 
     Constructor& _constructor;
