@@ -123,8 +123,10 @@ TEST_F(LevelBuild, ASwitchingBlockBuildsEveryVariantOfItsPair) {
     Play();
     std::vector<std::string> names;
     for (auto* b : BlocksAt(4, 4)) names.push_back(b->GetObject().name);
-    EXPECT_EQ(names, (std::vector<std::string>{"a", "c"}));
-    EXPECT_EQ(PlaymodeManager::NeedToWin[BlockType::switchingBlock], 1);  // the last one made counts
+    // The catalogue's own variant of the pair comes first (with the two blocks it alternates), then
+    // the extra group's matching variants.
+    EXPECT_EQ(names, (std::vector<std::string>{"switchingBlock", "a", "c", "defaultBlock", "deathBlock"}));
+    EXPECT_EQ(PlaymodeManager::NeedToWin[BlockType::switchingBlock], 2);  // the last one of each group
     EXPECT_TRUE(PlaymodeManager::IsThereBlock({4, 4}));
 }
 
