@@ -1,6 +1,7 @@
 // The catalogue's table. Every kind that a level may hold gets one row here; the palette, the help
 // screen and play mode read nothing else.
 #include "content/blocks/block_catalogue.hpp"
+#include "content/blocks/reactive_blocks.hpp"
 #include "content/enemies/enemy_templates.hpp"
 #include "content/blocks/mechanism_blocks.hpp"
 #include "content/blocks/reactive_blocks.hpp"

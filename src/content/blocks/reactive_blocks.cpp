@@ -52,7 +52,6 @@ engine::SpriteRenderer& Overlay(Object& parent, const std::string& name, const s
 // ---- moving blocks
 
 game::BlockBehaviour& Mover(Object& object, float speed) {
-    object.Add<engine::Rigidbody>(engine::BodyType::Kinematic);
     // Riders are whatever stands on top.
     auto& riders = object.Add<engine::BoxCollider>(Vec2{0.9f, 0.3f});
     riders.SetOffset({0.0f, 0.6f});

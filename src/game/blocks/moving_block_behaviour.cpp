@@ -34,7 +34,7 @@ engine::Routine MovingBlockBehaviour::Co_SwitchDirection() {
                 .OnComplete([this] { SwitchDirection(); });
 }
 
-void MovingBlockBehaviour::OnFrame() {
+void MovingBlockBehaviour::OnLateFrame() {
     const engine::Vec2 now = GetTransform().Position();
     if (_move.IsActive() && !_transforms.empty()) {
         const engine::Vec2 step = now - prevPos;

@@ -39,7 +39,8 @@ class MovingBlockBehaviour : public BlockBehaviour {
     void SwitchDirection();
 
     void OnCreate() override;
-    void OnFrame() override;
+    /// Carries the riders by what the block moved in this frame.
+    void OnLateFrame() override;
 
   protected:
     void Initialization() override;

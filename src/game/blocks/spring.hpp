@@ -27,8 +27,8 @@ class Spring : public BlockBehaviour {
     std::vector<CompleteHandler> onComplete;
     float velForMinForce = 4.0f;
     float velForMaxForce = 8.0f;
-    float minForce = 12.0f;
-    float maxForce = 20.0f;
+    float minForce = 11.0f;
+    float maxForce = 15.0f;
     float force = 0.0f;
     engine::Handle<engine::BoxCollider> bodyCollider;
     engine::Handle<engine::BoxCollider> forSpringCollider;
