@@ -1,9 +1,10 @@
-// The play scene's block effects: debris that looks like the exploding block, and the pool of
-// teleport swirls.
+// The play scene's block effects: debris that looks like the exploding block, the pool of teleport
+// swirls, and the relay that hands the finger to the blocks.
 #include "content/blocks/mechanism_blocks.hpp"
 #include "engine/graphics/particle_system.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/scene/object.hpp"
+#include "game/blocks/block_pointer_relay.hpp"
 #include "game/blocks/material_generator.hpp"
 #include "game/blocks/tp_effect_controller.hpp"
 
@@ -49,6 +50,7 @@ void BuildBlockEffects(engine::Engine& world) {
     }
     engine::Object& pool = world.CreateObject("TPEffectController");
     pool.Add<game::TPEffectController>().effectTemplate = Swirl;
+    world.CreateObject("BlockPointerRelay").Add<game::BlockPointerRelay>();
 }
 
 }  // namespace content

@@ -40,7 +40,8 @@ const std::vector<SwitchingPair>& SwitchingPairs();
 /// The physics layer of passable touch-switched blocks; it collides with nothing.
 int PassableLayer();
 
-/// The play scene's block effects: the debris of exploding blocks and the teleport swirls.
+/// The play scene's block effects: the debris of exploding blocks, the teleport swirls and the
+/// finger's presses on blocks.
 void BuildBlockEffects(engine::Engine& world);
 
 }  // namespace content
