@@ -1,0 +1,15 @@
+#pragma once
+// The menu's screens of the player's own levels: the list, and the new-level name and size
+// dialogs. The menu scene places them and opens the list from its buttons.
+#include "engine/scene/engine.hpp"
+
+namespace game {
+class LevelsInfoScreen;
+}
+
+namespace content {
+
+/// The list of own levels (for editing with the new-level button, or for playing), hidden.
+game::LevelsInfoScreen& BuildOwnLevelsScreen(engine::Engine& engine, bool forPlay);
+
+}  // namespace content

@@ -1,0 +1,42 @@
+#pragma once
+// The list of the player's own levels, newest first: for editing (rows open the editor; a new
+// level starts here) or for playing (an empty list shows a hint). Rows are rebuilt only when the
+// files changed since the last showing.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/handle.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/button.hpp"
+#include "game/editor/constructor_level_button.hpp"
+#include "game/foundation/screen.hpp"
+
+namespace game {
+
+class LevelsInfoScreen : public Screen {
+  public:
+    engine::Handle<engine::ui::Button> createNewLevelButton;
+    engine::Handle<Screen> createNewLevelScreen;
+    engine::Handle<engine::Object> noLevels;
+    bool forPlay = false;
+    /// Makes a row under the list.
+    std::function<ConstructorLevelButton&(engine::Object& list)> buttonTemplate;
+    engine::Handle<engine::Object> layout;
+    std::vector<std::string> levels;
+    std::vector<engine::Handle<ConstructorLevelButton>> buttons;
+
+    /// Listens to its buttons; the scene calls it once the fields are set.
+    void Wire();
+    /// Lists the files again (after a delete).
+    void Refresh();
+
+  protected:
+    void OnShow() override { Refresh(); }
+
+  private:
+    void Rebuild();
+    bool built_ = false;
+};
+
+}  // namespace game
