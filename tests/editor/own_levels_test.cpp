@@ -67,6 +67,13 @@ TEST_F(OwnLevelsTest, ListsNewestFirstKeepsRowsAndRebuildsAfterADelete) {
 
     game.Press("Delete");
     game.Frames(2);
+    game.Press("Keep");  // nothing goes without a yes
+    game.Frames(2);
+    EXPECT_EQ(list->buttons.size(), 2u);
+    game.Press("Delete");
+    game.Frames(2);
+    game.Press("Delete level");
+    game.Frames(2);
     EXPECT_EQ(list->buttons.size(), 1u);
     EXPECT_EQ(game::SaveManager::GetLevelsInFolder().size(), 1u);
 

@@ -121,6 +121,11 @@ void Palette(engine::Engine& engine, Object& canvas, game::Constructor& editor,
         ui.groupSelectingButtons.resize(editor.palette.size());
         ui.groupSelectingButtons[g] = *picture;
         button.onClick.Subscribe(editor, [&ui, g] { ui.ShowGroup(g); });
+        kit::Want(button.GetObject(), kGroupWidth, kGroupHeight - 10);
+        picture->GetObject().Get<eui::RectTransform>()->At({0, 0.5f}, {64, 64}, {48, -4});
+        eui::Text& caption = kit::Overlay(button.GetObject(), name, theme::kSmallSize - 6, theme::kText,
+                                          eui::Align::Start, true, 88, 8, 0, 8);
+        caption.minSize = 18;
 
         // The group's window: its kinds in a grid over the middle of the screen.
         Object& window = editor_ui::Overlay(engine, name + " window", 40);

@@ -1,8 +1,10 @@
 #include "content/editor/own_levels_screens.hpp"
 
+#include <functional>
 #include "content/editor/editor_widgets.hpp"
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
+
 #include "engine/scene/object.hpp"
 #include "game/editor/create_new_level_screen.hpp"
 #include "game/editor/levels_info_screen.hpp"
@@ -21,10 +23,25 @@ game::ConstructorLevelButton& Row(Object& list) {
     row.CollectInChildren(texts);
     if (!texts.empty()) button.text = *texts[0];
     button.levelButton = row.Add<eui::Button>();
-    eui::Button& remove = kit::IconButton(row, "lock");
-    remove.GetObject().name = "Delete";
+    eui::Button& remove =
+        editor_ui::PictureButton(row, "Delete", "sprites/editor/clear.svg", 96, theme::kRed);
     auto& rect = *remove.GetObject().Get<eui::RectTransform>();
     rect.At({1, 0.5f}, {96, 96}, {-60, 0});
+    // A level goes only after the player confirms.
+    button.onDelete = [](const std::string& name, std::function<void()> confirm) {
+        std::vector<eui::Button*> made;
+        Object& dialog = kit::Dialog(engine::World(), "Delete level?", name + " will be gone for good.",
+                                     {"Delete level", "Keep"}, &made);
+        dialog.name = "DeleteConfirm";
+        engine::Handle<Object> handle(dialog);
+        made[0]->onClick.Subscribe(dialog, [handle, confirm] {
+            confirm();
+            if (handle) engine::World().Destroy(*handle);
+        });
+        made[1]->onClick.Subscribe(dialog, [handle] {
+            if (handle) engine::World().Destroy(*handle);
+        });
+    };
     remove.GetObject().Add<eui::LayoutElement>().ignoreLayout = true;
     button.deleteButton = remove;
     return button;
