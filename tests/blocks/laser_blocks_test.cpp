@@ -19,6 +19,8 @@ TEST_F(MechanismLevel, ATurretsLinesStopAtTheFirstBlockThatStopsLasers) {
     Place(BlockType::redSpike, 13, 10);            // right: does not stop a laser
     Play();
     auto& turret = Only<game::TurretBlockBehavoiur>();
+    PlaceRobot({10.5f, 2.05f});  // under it, behind the closed platform: the turret looks
+    Frames(1);
     const Vec2 p = turret.GetTransform().Position();
     auto end = [](const engine::Handle<engine::LineRenderer>& line) { return line->Points().back(); };
     EXPECT_NEAR(end(turret.lineUp).y - p.y, 2.5f, 1e-3f);

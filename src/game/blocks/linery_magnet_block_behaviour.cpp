@@ -15,6 +15,7 @@ namespace game {
 
 void LineryMagnetBlockBehaviour::Initialization() {
     magnetsUsed = false;  // a new level: no magnet has been on yet
+    SetEnabled(false);    // no physics work until it is first switched on
 }
 
 void LineryMagnetBlockBehaviour::Start() {
@@ -30,7 +31,10 @@ void LineryMagnetBlockBehaviour::OnPointerDown(const engine::PointerEvent& /*eve
 void LineryMagnetBlockBehaviour::Toggle() {
     if (spriteRenderer.Get() && spriteRenderer->IsVisible()) AudioManager::PlaySound(_sound);
     _isActiveState = !_isActiveState;
-    if (_isActiveState) magnetsUsed = true;
+    if (_isActiveState) {
+        magnetsUsed = true;
+        SetEnabled(true);
+    }
     const bool on = _isActiveState;
     if (!on) StopAllRoutines();
     if (engine::SpriteRenderer* s = spriteRenderer.Get()) s->SetSprite(on ? _activeSprite : _unactiveSprite);

@@ -11,6 +11,7 @@ namespace game {
 
 void MagnetBlockBehaviour::Initialization() {
     magnetsUsed = false;  // a new level: no magnet has been on yet
+    SetEnabled(false);    // no physics work until it is first switched on
 }
 
 void MagnetBlockBehaviour::Start() {
@@ -24,7 +25,10 @@ void MagnetBlockBehaviour::OnPointerDown(const engine::PointerEvent& /*event*/) 
 void MagnetBlockBehaviour::Toggle() {
     if (spriteRenderer.Get() && spriteRenderer->IsVisible()) AudioManager::PlaySound(_sound);
     _isActiveState = !_isActiveState;
-    if (_isActiveState) magnetsUsed = true;
+    if (_isActiveState) {
+        magnetsUsed = true;
+        SetEnabled(true);
+    }
     engine::SpriteRenderer* sprite = spriteRenderer.Get();
     engine::SpriteRenderer* range = _radiusVizualizer.Get();
     if (!_isActiveState) StopAllRoutines();

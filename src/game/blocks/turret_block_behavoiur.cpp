@@ -1,10 +1,13 @@
 #include "game/blocks/turret_block_behavoiur.hpp"
 
+#include <cmath>
+
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/object.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/playmode/playmode_manager.hpp"
 
 namespace game {
 
@@ -39,7 +42,17 @@ void TurretBlockBehavoiur::Start() {
     for (const Direction& dir : Directions()) InitLaser(dir.line->Get(), dir.d, dir.beam->Get());
 }
 
+// Out of view, a turret looks along its lines only while the robot stands across one of them.
+bool TurretBlockBehavoiur::RobotMaySee() const {
+    if (InView()) return true;
+    engine::Transform* robot = PlaymodeManager::GetPlayer();
+    if (!robot) return false;
+    const Vec2 d = robot->Position() - GetTransform().Position();
+    return std::abs(d.x) < 1.5f || std::abs(d.y + 0.5f) < 1.5f;
+}
+
 void TurretBlockBehavoiur::OnFrame() {
+    if (!RobotMaySee()) return;
     for (const Direction& dir : Directions()) {
         if (CastRay(dir.d, distance, dir.line->Get(), dir.beam->Get()) && *dir.routine == 0) {
             *dir.routine = StartRoutine(CastLaser(*dir.beam, dir.routine));

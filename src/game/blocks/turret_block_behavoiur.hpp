@@ -46,6 +46,7 @@ class TurretBlockBehavoiur : public BlockBehaviour {
     [[nodiscard]] static bool HavePlatform(engine::Vec2 d, const BlockBehaviour& block);
     engine::Routine CastLaser(engine::Handle<engine::Object> beam, engine::RoutineId* handle);
     [[nodiscard]] bool InView() const;
+    [[nodiscard]] bool RobotMaySee() const;
 };
 
 }  // namespace game
