@@ -67,30 +67,31 @@ TEST_F(BounceAndButtons, AButtonStaysLitUntilAnotherOfItsColourIsPressedAndSwaps
     EXPECT_EQ(PlaymodeManager::_Yellow.blocks.size(), 2u);
 }
 
-TEST_F(BounceAndButtons, TheOrangeButtonTakesTheSecondReplacementAndOthersTheFirst) {
-    std::deque<game::BlockTemplate> made;
-    auto plain = [&](BlockType type, std::string name, std::vector<const game::BlockTemplate*> replacements) {
-        made.push_back(
-            {.name = std::move(name), .blockType = type, .assemble = [type, replacements](engine::Object& o) {
-                 auto& b = o.Add<game::BlockBehaviour>();
-                 b.blockType = type;
-                 b.replacingBlocks = replacements;
-             }});
-        return &made.back();
+TEST_F(BounceAndButtons, EachButtonTurnsTheBlocksOfItsColourIntoTheirReplacement) {
+    struct Case {
+        BlockType button, from, to;
+    } cases[] = {
+        {BlockType::redButton, BlockType::redDefault, BlockType::redSpike},
+        {BlockType::redButton, BlockType::redSpike, BlockType::redDefault},
+        // The orange button takes a block's second replacement, or its only one.
+        {BlockType::orangeButton, BlockType::redDefault, BlockType::orangeEmpty},
+        {BlockType::orangeButton, BlockType::orangeDefault, BlockType::orangeEmpty},
+        {BlockType::pinkButton, BlockType::forceRight, BlockType::forceDown},
+        {BlockType::greenButton, BlockType::jumpPlus, BlockType::jumpMinus},
+        {BlockType::defaultButton, BlockType::defaultObliqueToRightDownBlock,
+         BlockType::iceObliqueToRightDownBlock},
     };
-    const auto* a = plain(BlockType::orangeEmpty, "A", {});
-    const auto* b = plain(BlockType::defaultBlock, "B", {});
-    Put(BlockType::orangeButton, 2, 6);
-    Play();
-    // Blocks of the orange group with hand-made replacement lists, filed as the build files them.
-    const game::BlockTemplate* two = plain(BlockType::redDefault, "two", {a, b});
-    const game::BlockTemplate* one = plain(BlockType::orangeDefault, "one", {a});
-    PlaymodeManager::CheckForButtons(game::InstantiateBlock(*two, {4.5f, 4.5f}).Get<game::BlockBehaviour>());
-    PlaymodeManager::CheckForButtons(game::InstantiateBlock(*one, {5.5f, 4.5f}).Get<game::BlockBehaviour>());
-    The<ButtonBehaviour>(BlockType::orangeButton, 2, 6).Contact();
-    Frames(1);
-    EXPECT_EQ(BlocksAt(4, 4).at(0)->GetObject().name, "B");
-    EXPECT_EQ(BlocksAt(5, 4).at(0)->GetObject().name, "A");
+    for (const Case& c : cases) {
+        level.StructInfo.BlockTiles.resize(14);
+        Put(c.button, 2, 6);
+        Put(c.from, 5, 5);
+        Play();
+        The<ButtonBehaviour>(c.button, 2, 6).Contact();
+        Frames(1);
+        EXPECT_NE(Live(c.to, 5, 5), nullptr)
+            << static_cast<int>(c.button) << ": " << static_cast<int>(c.from);
+        EXPECT_EQ(Live(c.from, 5, 5), nullptr);
+    }
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ struct BlockKind {
     game::BlockLayer layer = game::BlockLayer::middleLayer;
     /// The partner the editor places with it.
     game::BlockType connected = game::BlockType::none;
+    /// What a colour button may turn it into, by kind (the orange button takes the second).
+    std::vector<game::BlockType> replacing;
 };
 
 /// Every kind of the catalogue, in palette order within each group.

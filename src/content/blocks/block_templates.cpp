@@ -81,6 +81,7 @@ void Assemble(engine::Object& object, const BlockKind& kind) {
     block.isStickableBlock = kind.stickable;
     block.canExplode = kind.canExplode;
     if (kind.canExplode) block._explode = BreakSound();
+    for (game::BlockType to : kind.replacing) block.replacingBlocks.push_back(TemplateOf(to));
 }
 
 struct Catalogue {
