@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/graphics/particle_system.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/blocks/button_behaviour.hpp"
+#include "game/blocks/material_generator.hpp"
 #include "game/enemies/ball.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 #include "game/player/player_controller.hpp"
@@ -80,6 +82,11 @@ void BombBlockBehaviour::Explode() {
         if (auto* robot = object.GetInParent<PlayerController>()) robot->Die();
     }
     if (BlockBehaviour* partner = connectedBlock.Get()) partner->Explode();
+    if (const engine::Template* debris = MaterialGenerator::GetParticleSystem()) {
+        engine::Object& made = engine::World().Instantiate(*debris, at);
+        if (auto* particles = made.GetInChildren<engine::ParticleSystem>())
+            particles->sprite = MaterialGenerator::GetMaterial(*this);
+    }
     if (blastEffect) {
         engine::Object& blast = engine::World().Instantiate(blastEffect, at);
         blast.GetTransform().SetLocalScale({2.0f * radius, 2.0f * radius});

@@ -1,7 +1,9 @@
 #include "game/blocks/glass_behavuoiur.hpp"
 
+#include "engine/graphics/particle_system.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/scene/object.hpp"
+#include "game/blocks/material_generator.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 
 namespace game {
@@ -26,6 +28,13 @@ void GlassBehavuoiur::Explode() {
     if (Seen()) AudioManager::PlaySound(_sound);
     canExplode = false;
     if (BlockBehaviour* partner = connectedBlock.Get()) partner->Explode();
+    if (GetObject().ActiveInHierarchy()) {
+        if (const engine::Template* debris = MaterialGenerator::GetParticleSystem()) {
+            engine::Object& made = engine::World().Instantiate(*debris, GetTransform().Position());
+            if (auto* particles = made.GetInChildren<engine::ParticleSystem>())
+                particles->sprite = MaterialGenerator::GetMaterial(*this);
+        }
+    }
     engine::World().Destroy(GetObject());
 }
 
