@@ -34,6 +34,14 @@ TEST_F(BounceAndButtons, ABounceBlockLightsForHalfASecondAfterEachTouchAndFlicke
         EXPECT_NE(bounce.index, last) << "each flicker frame differs from the one before";
         last = bounce.index;
     }
+
+    // An overlay of a single frame just shows it, from each time the block is enabled again.
+    bounce.GetObject().SetActive(false);
+    bounce.effects.resize(1);
+    bounce.GetObject().SetActive(true);
+    Seconds(1.0f);
+    EXPECT_EQ(bounce.index, 0);
+    EXPECT_EQ(bounce.effectsRenderer->sprite, bounce.effects[0]);
 }
 
 TEST_F(BounceAndButtons, AButtonStaysLitUntilAnotherOfItsColourIsPressedAndSwapsItsGroupEachTime) {
