@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/graphics/camera.hpp"
+#include "engine/graphics/particle_system.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/object.hpp"
+#include "game/blocks/material_generator.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 
 namespace game {
@@ -89,6 +91,13 @@ void Ball::BoosterEffectsCalc() {
 
 void Ball::Die() {
     if (Dead()) return;
+    // Debris in the ball's own colour, as big as the ball.
+    if (const engine::Template* debris = MaterialGenerator::GetParticleSystem()) {
+        engine::Object& burst = engine::World().Instantiate(*debris, GetTransform().Position());
+        if (auto* particles = burst.GetInChildren<engine::ParticleSystem>()) particles->sprite = GetSprite();
+        const float size = 1.0f + static_cast<float>(boosters.Get(Bonuses::LightBlue));
+        burst.GetTransform().SetLocalScale({size, size});
+    }
     Enemy::Die();
 }
 

@@ -10,7 +10,9 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/object.hpp"
 #include "game/blocks/moving_block_behaviour.hpp"
+#include "game/blocks/sokoban.hpp"
 #include "game/blocks/spring.hpp"
+#include "game/blocks/tp_effect_controller.hpp"
 #include "game/enemies/ball.hpp"
 #include "game/enemies/flyer_enemy.hpp"
 #include "game/enemies/jumper_enemy.hpp"
@@ -192,6 +194,7 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
         case BlockType::sokoban:
             if (spiker) return;
             if (auto* spring = dynamic_cast<game::Spring*>(block)) spring->Contact(lastVelocity);
+            if (auto* box = dynamic_cast<Sokoban*>(block)) box->Contact(lastVelocity);
             block->Contact();
             return;
         case BlockType::spring1:
@@ -221,9 +224,13 @@ void Enemy::Teleport(BlockBehaviour& teleport, bool& moved) {
     const Vec2 exit{p.x, p.y};
     const Vec2 last{prevTeleportPos.x, prevTeleportPos.y};
     if ((exit - last).SqrLength() < 1e-10f || p == Vector3{-1, -1, -1}) return;
-    if (RendererVisible()) AudioManager::PlaySoundLowPriority(_teleport);
     const Vec2 entry = teleport.GetTransform().Position();
+    if (RendererVisible()) {
+        AudioManager::PlaySoundLowPriority(_teleport);
+        TPEffectController::Get({entry.x, entry.y, 0}, true);
+    }
     GetTransform().SetPosition(exit);
+    TPEffectController::Get(p, false);
     prevTeleportPos = {entry.x, entry.y, 0};
     teleportCooldown = 0.1f;
     moved = true;

@@ -8,12 +8,28 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/object.hpp"
 #include "game/blocks/block_behaviour.hpp"
+#include "game/blocks/broken_block_behaviour.hpp"
+#include "game/blocks/fail_platform.hpp"
+#include "game/blocks/green_bonus_block.hpp"
+#include "game/blocks/invisible_sliding_block.hpp"
+#include "game/blocks/touch_switching_block_behaviour.hpp"
+#include "game/blocks/tp_effect_controller.hpp"
+#include "game/blocks/ultraviolet_block.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 
 namespace game {
 
 using engine::Vec2;
+
+namespace {
+/// The blocks whose solidity comes and goes: a ball stops on them only while they are solid.
+bool ShownOrSwitched(BlockBehaviour& block) {
+    return dynamic_cast<UltravioletBlock*>(&block) || dynamic_cast<GreenBonusBlock*>(&block) ||
+           dynamic_cast<InvisibleSlidingBlock*>(&block) ||
+           dynamic_cast<TouchSwitchingBlockBehaviour*>(&block);
+}
+}  // namespace
 
 void ShootBall::Initialization(int direction, bool canDie, engine::Collider* dad) {
     _dad = dad;
@@ -49,6 +65,7 @@ bool ShootBall::Touch() {
         switch (block->blockType) {
             case BlockType::failPlatform:
                 if (engine::Dot(_direction.Normalized(), {0, -1}) > 0.9f) {
+                    if (auto* platform = dynamic_cast<FailPlatform*>(block)) platform->GoDown(10.0f);
                     Die();
                     return false;
                 }
@@ -61,6 +78,7 @@ bool ShootBall::Touch() {
                 Die();
                 break;
             case BlockType::breakingStage1Block:
+                if (auto* breaking = dynamic_cast<BrokenBlockBehaviour*>(block)) breaking->ToNextStage();
                 Die();
                 return false;
             case BlockType::teleport: {
@@ -71,7 +89,12 @@ bool ShootBall::Touch() {
                 Vector3 p{-1, -1, -1};
                 block->Contact(p);
                 if (p == Vector3{-1, -1, -1}) break;
-                if (Visible()) AudioManager::PlaySoundLowPriority(_teleport);
+                if (Visible()) {
+                    AudioManager::PlaySoundLowPriority(_teleport);
+                    const Vec2 entry = block->GetTransform().Position();
+                    TPEffectController::Get({entry.x, entry.y, 0}, true);
+                }
+                TPEffectController::Get(p, false);
                 StartRoutine(Co_IgnoreTeleport());
                 GetTransform().SetPosition({p.x, p.y});
                 break;
@@ -84,7 +107,7 @@ bool ShootBall::Touch() {
             case BlockType::invisibleSliding:
             case BlockType::touchGrey:
             case BlockType::touchGreyInv:
-                if (block->canExplode) {
+                if (ShownOrSwitched(*block) && block->canExplode) {
                     block->Contact();
                     Die();
                 }
