@@ -30,5 +30,27 @@ TEST_F(EnemyLevel, ACrawlerGoesRoundTheInsideOfARoom) {
     EXPECT_GT(maxY, 15.2f);
 }
 
+TEST_F(EnemyLevel, AYellowCrawlerDropsOffItsSurfaceAtTheRobotAndAPlainOneDoesNot) {
+    Box(6, 8, 16, 16);
+    Row(9, 13, 12);  // a shelf for the robot, over both crawlers
+    Put(BlockType::redCrowler, 10, 9);
+    Put(BlockType::testCrowler, 12, 9);
+    level.StructInfo.PlayerSpawnPoint = {11, 13, 0};
+    Play();
+    auto& red = The<game::CrowlerEnemy>(BlockType::redCrowler);
+    auto& grey = The<game::TestCrowler>(BlockType::testCrowler);
+    red.speed = grey.speed = 0.0f;  // both stay under the robot
+    red.boosters.Inc(game::Bonuses::Yellow);
+    grey.boosters.Inc(game::Bonuses::Yellow);
+    Seconds(2);
+    EXPECT_GT(red.GetTransform().Position().y, 11.0f) << "it fell up against the shelf";
+    EXPECT_LT(grey.GetTransform().Position().y, 9.8f);
+
+    red.TryDie(false);
+    grey.TryDie(true);
+    Frames(1);
+    EXPECT_TRUE(Of(BlockType::redCrowler).empty() && Of(BlockType::testCrowler).empty());
+}
+
 }  // namespace
 }  // namespace enemies_test
