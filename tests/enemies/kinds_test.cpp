@@ -74,9 +74,11 @@ TEST_F(Kinds, AJumperJumpsAgainAndAgainAndTowardsTheRobotUnderYellow) {
     jumper.boosters.Inc(Bonuses::Yellow);
     jumper.deltaY = 100;
     Robot().SetPosition({13.5f, 11.0f});
-    EXPECT_GT(Extent(
-                  60 * 3, [&] { return jumper.GetTransform().Position().x; }, true),
-              11.5f);
+    auto x = [&] { return jumper.GetTransform().Position().x; };
+    EXPECT_GT(Extent(60 * 3, x, true), 11.5f);
+    jumper.TryDie(false);
+    Frames(1);
+    EXPECT_TRUE(Of(BlockType::blackJumper).empty());
 }
 
 TEST_F(Kinds, AShooterFiresBallsThatDieHeadOnAtAWallAndFasterUnderPurple) {
@@ -163,7 +165,13 @@ TEST_F(Kinds, ABallBouncesByItsGreenCountFloatsUnderYellowAndKillsUnderRed) {
     ball.GetTransform().SetPosition(walker.GetTransform().Position() + Vec2{-0.9f, 0.0f});  // in its path
     Seconds(1);
     EXPECT_TRUE(Of(BlockType::redWalker).empty()) << "a red ball kills what it touches";
+    EXPECT_EQ(Of(BlockType::ball).size(), 1u) << "but not itself";
+    ball.TryDie(false);  // red shields it
+    Frames(1);
     EXPECT_EQ(Of(BlockType::ball).size(), 1u);
+    ball.TryDie(true);
+    Frames(1);
+    EXPECT_TRUE(Of(BlockType::ball).empty());
 }
 
 }  // namespace
