@@ -44,13 +44,15 @@ TEST_F(FingerOnBlocks, ATapSwitchesAMagnetAndAFingerPassingOverSwitchesTouchBloc
     EXPECT_TRUE(solid(plain));
     EXPECT_FALSE(solid(inverse));
 
-    Send(RawPointer::Kind::Down, {8.5f, 8.5f});  // again while switched: no longer
-    Send(RawPointer::Kind::Up, {8.5f, 8.5f});
-    Seconds(plain->Time - 0.2f);
+    Send(RawPointer::Kind::Down, {8.3f, 8.5f});  // a finger resting on it while it is switched
+    Seconds(plain->Time - 0.3f);
     EXPECT_TRUE(solid(plain));
     Seconds(0.3f);
-    EXPECT_FALSE(solid(plain));
+    EXPECT_FALSE(solid(plain)) << "the switch does not last longer";
     EXPECT_TRUE(solid(inverse));
+    Send(RawPointer::Kind::Move, {8.6f, 8.5f});  // still on it
+    EXPECT_TRUE(solid(plain));
+    Send(RawPointer::Kind::Up, {8.6f, 8.5f});
 }
 
 }  // namespace

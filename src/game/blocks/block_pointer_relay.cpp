@@ -40,6 +40,7 @@ void BlockPointerRelay::OnFrame() {
         const bool entered = block && (raw.kind == Kind::Down || under_[raw.fingerId].Get() != block);
         under_[raw.fingerId] = block;
         if (entered) block->OnPointerEnter(event);
+        if (block && !entered) block->OnDrag(event);  // the finger stays on it
         if (block && raw.kind == Kind::Down) block->OnPointerDown(event);
     }
 }

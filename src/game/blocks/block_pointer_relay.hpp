@@ -1,7 +1,8 @@
 #pragma once
 // Hands the finger to the blocks it presses and passes over: a block under a press gets its
-// pointer-down, a block the finger comes onto gets its pointer-enter. Presses on the interface are
-// the interface's. Magnets switch and touch-switched blocks change through it.
+// pointer-down, a block the finger comes onto gets its pointer-enter, and one it moves on gets its
+// drag. Presses on the interface are the interface's. Magnets switch and touch-switched blocks change through
+// it.
 #include <map>
 
 #include "engine/scene/component.hpp"
