@@ -34,6 +34,7 @@ class Image : public Graphic {
     TextureRef Resolve(DrawContext& context, float screenScale);
     TextureRef cached_;
     int cachedW_ = 0, cachedH_ = 0;
+    std::string cachedAsset_;  // the picture is drawn anew when the sprite changes
 };
 
 }  // namespace engine::ui

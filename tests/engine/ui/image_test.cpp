@@ -40,6 +40,16 @@ TEST_F(ImageTest, NineSliceKeepsCornersAndRasterisesForTheScreen) {
     EXPECT_EQ(store.Pages().back().width, 48);  // the sprite drawn at half size
 }
 
+TEST_F(ImageTest, ChangingTheSpriteDrawsTheNewPicture) {
+    Image& image = Make({0, 0, 200, 200});
+    canvases->SetWindowSize({1080, 1920});
+    Frame();
+    const uint32_t before = canvases->List().Batches().back().page;
+    image.sprite.asset = "sprites/ui/gold.svg";
+    Frame();
+    EXPECT_NE(canvases->List().Batches().back().page, before);
+}
+
 TEST_F(ImageTest, FillsCutTheSpriteAlongTheirAxis) {
     Image& image = Make({0, 0, 400, 200});
     image.kind = Image::Kind::Filled;

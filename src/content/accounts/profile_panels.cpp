@@ -1,0 +1,204 @@
+#include "content/accounts/profile_panels.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "content/ui/kit.hpp"
+#include "content/ui/kit_parts.hpp"
+#include "engine/scene/object.hpp"
+#include "game/accounts/ladder.hpp"
+#include "game/accounts/profile_screen.hpp"
+
+namespace content::accounts {
+
+using namespace engine;
+namespace eui = engine::ui;
+
+namespace {
+
+// A row with a label on the left and a value on the right; returns the value.
+eui::Text& ValueRow(Object& parent, std::string label) {
+    Object& o = kit::Node(parent, "row");
+    kit::Want(o, -1, 96);
+    kit::Paint(o, theme::kRowSprite, {1, 1, 1, 1});
+    kit::Overlay(o, std::move(label), theme::kBodySize, theme::kMuted, eui::Align::Start, false, 36, 36);
+    return kit::Overlay(o, "", theme::kBodySize, theme::kText, eui::Align::End, true, 36, 36);
+}
+
+// Small cells in a row, each a name over a value; returns the values.
+std::vector<eui::Text*> Cells(Object& parent, const std::vector<std::pair<const char*, Color>>& names) {
+    Object& row = kit::Node(parent, "cells");
+    kit::Want(row, -1, 120);
+    auto& layout = row.Add<eui::LayoutGroup>();
+    layout.kind = eui::LayoutGroup::Kind::Row;
+    layout.spacing = 16;
+    std::vector<eui::Text*> values;
+    for (const auto& [name, color] : names) {
+        Object& cell = kit::Node(row, name);
+        kit::Want(cell, 100, 120, 1);
+        kit::Paint(cell, theme::kRowSprite, {1, 1, 1, 1});
+        kit::Overlay(cell, name, theme::kSmallSize - 4, color, eui::Align::Center, true, 0, 0, 8, 62);
+        values.push_back(
+            &kit::Overlay(cell, "0", theme::kBodySize, theme::kText, eui::Align::Center, true, 0, 0, 56, 8));
+    }
+    return values;
+}
+
+std::vector<eui::Text*> DifficultyCells(Object& parent) {
+    return Cells(parent, {{"Easy", theme::kEasy},
+                          {"Medium", theme::kNormal},
+                          {"Hard", theme::kHard},
+                          {"Expert", theme::kExtreme}});
+}
+
+void Heading(Object& panel, const std::string& text, eui::Text** name) {
+    Object& head = kit::Node(panel, "head");
+    kit::Want(head, -1, 80);
+    kit::Overlay(head, text, theme::kHeadingSize, theme::kGold, eui::Align::Start, true);
+    *name = &kit::Overlay(head, "", theme::kBodySize, theme::kCyan, eui::Align::End, true);
+    (*name)->plain = true;
+}
+
+Template Icon(float size) {
+    return [size](Object& o) {
+        auto& rect = o.Add<eui::RectTransform>();
+        rect.size = {size, size};
+        kit::Want(o, size, size);
+        kit::Paint(o, theme::Icon("star"), theme::kGold);
+    };
+}
+
+Template Blank(float size) {
+    return [size](Object& o) {
+        o.Add<eui::RectTransform>().size = {size, size};
+        kit::Want(o, size, size);
+    };
+}
+
+}  // namespace
+
+Object& BuildProfileScreen(Engine& engine) {
+    Object& screen = kit::Screen(engine, 10);
+    screen.SetActive(false);
+    auto& info = screen.Add<game::PlayerInfoScreen>();
+
+    Object& coins = kit::CoinCounter(screen, 0);
+    coins.Get<eui::RectTransform>()->At({0, 0}, {320, 100}, {40, 48});
+    info.moneyCountProfile = coins.GetInChildren<eui::Text>();
+
+    // The player: level, experience bar, results and records.
+    Object& player = kit::Panel(screen, {60, 180, 960, 0});
+    eui::Text* name = nullptr;
+    Heading(player, "Player", &name);
+    info.playerNameLevels = name;
+    Object& level = kit::Node(player, "level");
+    kit::Want(level, -1, 110);
+    Object& icon = kit::Node(level, "icon");
+    icon.Get<eui::RectTransform>()->At({0, 0.5f}, {100, 100});
+    info.playerIcon = &kit::Paint(icon, theme::Icon("star"), theme::kCyan);
+    info.playerLevel = &kit::Overlay(level, "", theme::kBodySize, theme::kText, eui::Align::Start, true, 124);
+    Object& bar = kit::Node(player, "experience");
+    kit::Want(bar, -1, 64);
+    auto& row = bar.Add<eui::LayoutGroup>();
+    row.kind = eui::LayoutGroup::Kind::Row;
+    row.spacing = 12;
+    row.stretchCross = false;
+    auto& expBar = bar.Add<game::ExpImageBar>();
+    expBar.parent = &bar;
+    expBar.iconTemplate = Icon(56);
+    info.playerIconBar = &expBar;
+    auto results =
+        Cells(player, {{"Wins", theme::kMuted}, {"Losses", theme::kMuted}, {"Win rate", theme::kMuted}});
+    info.wins = results[0];
+    info.fails = results[1];
+    info.winrate = results[2];
+    kit::Label(player, "First wins", theme::kSmallSize, theme::kMuted);
+    auto firsts = DifficultyCells(player);
+    info.totalLevelsEasy = firsts[0];
+    info.totalLevelsMedium = firsts[1];
+    info.totalLevelsHard = firsts[2];
+    info.totalLevelsExpert = firsts[3];
+    auto records = Cells(
+        player,
+        {{"X-lives best", theme::kMuted}, {"Time records", theme::kMuted}, {"Jump records", theme::kMuted}});
+    info.totalManyLivesRecords = records[0];
+    info.totalTimeRecords = records[1];
+    info.totalJumpRecords = records[2];
+    info.totalLevels = &ValueRow(player, "Levels won");
+    info.ladderPlace = &ValueRow(player, "Ladder place");
+
+    // The creator: rank from the likes of uploaded levels.
+    Object& creator = kit::Panel(screen, {60, 1270, 960, 0});
+    Heading(creator, "Creator", &name);
+    info.playerNameCreator = name;
+    Object& rank = kit::Node(creator, "rank");
+    kit::Want(rank, -1, 170);
+    Object& grid = kit::Node(rank, "grid");
+    grid.Get<eui::RectTransform>()->At({0, 0.5f}, {160, 160});
+    auto& cells = grid.Add<eui::LayoutGroup>();
+    cells.kind = eui::LayoutGroup::Kind::Grid;
+    cells.cellSize = {40, 40};
+    auto& triangle = grid.Add<game::HalfRectGrid>();
+    triangle.size = 4;
+    triangle.holder = &grid;
+    triangle.iconTemplate = Icon(40);
+    triangle.blankTemplate = Blank(40);
+    info.creatorExpBar = &triangle;
+    info.creatorLevel = &kit::Overlay(rank, "", theme::kBodySize, theme::kText, eui::Align::Start, true, 190);
+    auto votes = Cells(
+        creator, {{"Levels shared", theme::kMuted}, {"Likes", theme::kCyan}, {"Dislikes", theme::kRed}});
+    info.totalCreatedLevels = votes[0];
+    info.CreatedLevelsLikes = votes[1];
+    info.CreatedLevelsDislike = votes[2];
+    firsts = DifficultyCells(creator);
+    info.CreatedLevelsEasy = firsts[0];
+    info.CreatedLevelsMedium = firsts[1];
+    info.CreatedLevelsHard = firsts[2];
+    info.CreatedLevelsExpert = firsts[3];
+    return screen;
+}
+
+Object& BuildLadderScreen(Engine& engine, const std::string& title, const std::string& statistic,
+                          game::LadderType type) {
+    Object& screen = kit::Screen(engine, 10);
+    screen.SetActive(false);
+    Object& panel = kit::Panel(screen, {60, 120, 960, 0});
+    kit::Title(panel, title);
+    kit::List& list = kit::MakeList(panel, 1200, "No one is on this ladder yet", "Could not load the ladder");
+    auto& ladder = screen.Add<game::Ladder>();
+    ladder.charName = statistic;
+    ladder.type = type;
+    ladder.holder = list.content;
+    ladder.loadingState = list.loading;
+    ladder.emptyState = list.empty;
+    ladder.failedState = list.failed;
+    ladder.colors.top1 = ladder.colors.top3 = theme::kGold;
+    ladder.colors.top10 = ladder.colors.top100 = theme::kCyan;
+    ladder.colors.top300 = ladder.colors.top1000 = ladder.colors.topOther = theme::kText;
+    auto row = [](Object& o) {
+        o.Add<eui::RectTransform>();
+        kit::Want(o, -1, theme::kRowHeight);
+        kit::Paint(o, theme::kRowSprite, {1, 1, 1, 1});
+        auto& entry = o.Add<game::LadderEntry>();
+        entry.pos = &kit::Overlay(o, "", theme::kBodySize, theme::kMuted, eui::Align::Start, true, 30);
+        Object& icon = kit::Node(o, "icon");
+        icon.Get<eui::RectTransform>()->At({0, 0.5f}, {76, 76}, {150, 0});
+        entry.icon = &kit::Paint(icon, {}, {1, 1, 1, 1});
+        entry.icon->SetEnabled(false);  // until the row knows its rank
+        entry.Name = &kit::Overlay(o, "", theme::kBodySize, theme::kText, eui::Align::Start, true, 250, 220);
+        entry.value = &kit::Overlay(o, "", theme::kBodySize, theme::kGold, eui::Align::End, true, 0, 30);
+    };
+    ladder.rowTemplate = row;
+    Object& buttons = kit::ButtonRow(panel);
+    ladder.pageSwitchButtonPrev = &kit::DarkButton(buttons, "Previous");
+    ladder.pageSwitchButtonNext = &kit::DarkButton(buttons, "Next");
+    ladder.pageSwitchButtonPrev->GetObject().SetActive(false);
+    ladder.pageSwitchButtonNext->GetObject().SetActive(false);
+    kit::Label(panel, "You", theme::kSmallSize, theme::kMuted);
+    Object& own = kit::Node(panel, "own row");
+    row(own);
+    ladder.self = own.Get<game::LadderEntry>();
+    return screen;
+}
+
+}  // namespace content::accounts

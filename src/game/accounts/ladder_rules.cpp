@@ -1,0 +1,42 @@
+#include "game/accounts/ladder_rules.hpp"
+
+namespace game {
+
+engine::Color LadderRowColor(LadderType type, int p, const LadderColors& c) {
+    if (type == LadderType::exp) {
+        if (p == 0) return c.top1;
+        if (p < 10) return c.top10;
+        if (p < 100) return c.top100;
+        if (p < 300) return c.top300;
+        if (p < 1000) return c.top1000;
+        return c.topOther;
+    }
+    if (p < 3) return c.top3;
+    if (p < 10) return c.top10;
+    return c.topOther;
+}
+
+LadderIcon LadderRankIcon(LadderType type, int value) {
+    switch (type) {
+        case LadderType::exp: {
+            int level = ExpToLevel::GetLevel(value);
+            return {true, level, ExpToLevel::GetLevelPlayerIcon(level), 1.0f};
+        }
+        case LadderType::xLives: {
+            int level = XLivesIcons::GetLevel(value);
+            return {true, level, XLivesIcons::GetIcon(level), 1.0f};
+        }
+        case LadderType::hard:
+        case LadderType::expert:
+            return {true, value / 10 + 1, ExpToLevel::GetLevelPlayerIcon(value / 10 + 1), 1.0f};
+        case LadderType::constructed: {
+            int level = CreatorExpToLvl::GetLevel(value);
+            return {true, level, CreatorExpToLvl::GetLevelPlayerIcon(level), 0.5f};
+        }
+        case LadderType::rich:
+            break;
+    }
+    return {};
+}
+
+}  // namespace game
