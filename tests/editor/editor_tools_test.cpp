@@ -1,6 +1,7 @@
 // The tools on the real editor scene: pairs, erasing and undo, turning, selection and clearing,
 // and what saving writes.
 #include <algorithm>
+#include <chrono>
 
 #include "editor_fixture.hpp"
 #include "engine/graphics/line_renderer.hpp"
@@ -220,6 +221,35 @@ TEST_F(EditorTest, WheelAndPinchZoomWithinBoundsAndNeverPaint) {
     EXPECT_LT(camera->orthographicSize, before);
     EXPECT_GE(camera->orthographicSize, view->MinSize());
     EXPECT_EQ(editor->tilesPos.size(), 0u);
+}
+
+}  // namespace
+}  // namespace editor_test
+
+namespace editor_test {
+namespace {
+
+TEST_F(EditorTest, AFullLargestLevelClearsUndoesAndSavesQuickly) {
+    game::Level level = NewLevel("Full");
+    level.StructInfo.levelScreens = {10, 5};
+    for (int x = 0; x < 201; ++x) {
+        for (int y = 0; y < 175; ++y)
+            level.StructInfo.BlockTiles.push_back({.BlockType = BlockType::defaultBlock,
+                                                   .BlockLayer = game::BlockLayer::middleLayer,
+                                                   .BlockPosition = {x, y, 0},
+                                                   .ConnectedBlockPos = game::kNoCell});
+    }
+    Open(level);
+    const auto start = std::chrono::steady_clock::now();
+    editor->DeleteAll();
+    EXPECT_EQ(editor->tilesPos.size(), 0u);
+    editor->UnDo();
+    EXPECT_EQ(editor->tilesPos.size(), 201u * 175u);
+    ASSERT_TRUE(editor->SaveLvl());
+    game.Frames(10);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_EQ(game::SaveManager::LoadLevel("Full").StructInfo.BlockTiles.size(), 201u * 175u);
 }
 
 }  // namespace

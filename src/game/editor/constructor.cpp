@@ -1,6 +1,7 @@
 #include "game/editor/constructor.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/audio/clip.hpp"
 #include "engine/graphics/camera.hpp"
@@ -207,7 +208,7 @@ void Constructor::TakeBackPendingPair() {
 // Sounds -------------------------------------------------------------------------------------------
 
 void Constructor::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) const {
-    if (clip) AudioManager::PlaySound(clip);
+    if (clip && quiet_ == 0) AudioManager::PlaySound(clip);
 }
 
 void Constructor::PlayPlaceSound(BlockType type) const {
@@ -302,22 +303,26 @@ void Constructor::ExitToMenu() {
 // Saving -------------------------------------------------------------------------------------------
 
 bool Constructor::SaveLvl() {
-    std::vector<Block> records;
-    std::vector<std::pair<int, Vector3Int>> written;  // halves already written with their partner
-    auto writtenAlready = [&](int layer, Vector3Int cell) {
-        return std::find(written.begin(), written.end(), std::make_pair(layer, cell)) != written.end();
+    // The list is only read here: a pair is written once, from the half listed first, and its
+    // other half is remembered rather than taken off the list.
+    auto key = [](int layer, Vector3Int c) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(c.x)) << 34) ^
+               (static_cast<uint64_t>(static_cast<uint32_t>(c.y)) << 2) ^ static_cast<uint64_t>(layer);
     };
+    std::vector<Block> records;
+    std::unordered_set<uint64_t> partnersWritten;
+    std::unordered_set<Block, BlockHash> seen;
     for (int layer = 0; layer < 3; ++layer) {
         for (const Vector3Int& cell : tilesPos) {
             const BlockTile* tile = tilemaps[static_cast<size_t>(layer)].GetTile(cell);
-            if (!tile || writtenAlready(layer, cell)) continue;
+            if (!tile || partnersWritten.count(key(layer, cell))) continue;
             if (tile->HasPartnerKind()) {
                 if (tile->Block.ConnectedBlockPos == kNoCell) continue;  // half a pair: not written
-                written.emplace_back(layer, tile->Block.ConnectedBlockPos);
+                partnersWritten.insert(key(layer, tile->Block.ConnectedBlockPos));
             }
             Block record = tile->Block;
             record.BlockPosition = cell;
-            if (std::find(records.begin(), records.end(), record) == records.end()) records.push_back(record);
+            if (seen.insert(record).second) records.push_back(record);
         }
     }
     Level& level = LevelBuilder::_LevelForBuild;

@@ -4,6 +4,7 @@
 // actions, each recorded on the undo history. Leaving, test play, pausing the app or closing its
 // window writes the grid back into the level and saves it among the player's levels; a save that
 // fails is shown and the editor stays open.
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,7 +52,9 @@ class Constructor : public engine::Component {
     std::function<void(const std::string&)> onSaveFailed;
 
     // State.
-    std::vector<Vector3Int> tilesPos;
+    /// Placed cells in placing order (a cell with tiles on two layers twice); a deque, so that
+    /// clearing a full grid from the front stays linear.
+    std::deque<Vector3Int> tilesPos;
     std::map<std::pair<int, int>, engine::Handle<engine::LineRenderer>> lines;
     engine::Handle<engine::Object> player;
     engine::Handle<WinPlatformConstructor> winPlatform;
@@ -94,6 +97,14 @@ class Constructor : public engine::Component {
     /// Writes the grid into the held level and saves it. False when the file could not be written.
     bool SaveLvl();
     void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) const;
+    /// While one lives, the tools' sounds are held back: a bulk action sounds once.
+    struct QuietSounds {
+        explicit QuietSounds(Constructor& c) : constructor(c) { ++constructor.quiet_; }
+        ~QuietSounds() { --constructor.quiet_; }
+        QuietSounds(const QuietSounds&) = delete;
+        QuietSounds& operator=(const QuietSounds&) = delete;
+        Constructor& constructor;
+    };
     void PlayPlaceSound(BlockType type) const;
     [[nodiscard]] Vector2Int Size() const { return size_; }
     /// Draws the grid and builds the held level (done by Start).
@@ -126,6 +137,7 @@ class Constructor : public engine::Component {
     [[nodiscard]] ToolsIndex Chosen() const { return static_cast<ToolsIndex>(toolIndex); }
 
     Vector2Int size_;
+    int quiet_ = 0;
     Vector3Int pendingCell_ = kNoCell;
     BlockLayer pendingLayer_ = BlockLayer::backLayer;
     engine::RoutineId delayCanDoRoutine = 0;

@@ -16,6 +16,7 @@ class DeleteAllTool : public Tool {
     void UnDo() override;
 
   private:
+    Constructor& constructor;
     std::vector<std::unique_ptr<EraseTool>> history;
 };
 

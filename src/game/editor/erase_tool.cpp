@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-long FirstIndex(const std::vector<Vector3Int>& cells, Vector3Int cell) {
+long FirstIndex(const std::deque<Vector3Int>& cells, Vector3Int cell) {
     auto it = std::find(cells.begin(), cells.end(), cell);
     return it == cells.end() ? -1 : static_cast<long>(it - cells.begin());
 }

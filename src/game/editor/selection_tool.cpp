@@ -138,6 +138,8 @@ bool SelectionTool::Translate(Vector3Int cell, Vector3Int d) {
     _fromCorner = from;
     _toCorner = to;
     if (!Move(d)) return true;
+    if (!selectedTitles.blockTiles.empty())
+        _constructor.PlayPlaceSound(selectedTitles.blockTiles[0].Block.BlockType);
     PlaceZone({(_toCorner.x + _fromCorner.x + 1) * 0.5f, (_toCorner.y + _fromCorner.y + 1) * 0.5f},
               {static_cast<float>(_toCorner.x - _fromCorner.x + 1),
                static_cast<float>(_toCorner.y - _fromCorner.y + 1)});
@@ -147,6 +149,7 @@ bool SelectionTool::Translate(Vector3Int cell, Vector3Int d) {
 
 bool SelectionTool::Move(Vector3Int d) {
     if (d == Vector3Int{}) return false;
+    Constructor::QuietSounds quiet(_constructor);
     auto& poses = selectedTitles.blockPoses;
     for (const Vector3Int& p : poses) {
         for (const Vector3Int& at : {p, Add(p, d)}) {
