@@ -201,6 +201,28 @@ TEST_F(EditorTest, HandPansWithinTheGridAndDragsMarkers) {
     EXPECT_NEAR(editor->player->GetTransform().Position().x, marker.x + 6, 0.3f);
     editor->UnDo();
     EXPECT_EQ(editor->player->GetTransform().Position(), marker);
+
+    // The finish marker is grabbed on its left end too, and lands where the finger leaves it.
+    const engine::Vec2 finish = editor->winPlatform->GetTransform().Position();
+    HoldDrag({finish.x - 0.8f, finish.y}, {finish.x + 2.2f, finish.y + 3});
+    EXPECT_NEAR(editor->winPlatform->GetTransform().Position().x, finish.x + 3, 0.3f);
+    ASSERT_TRUE(editor->SaveLvl());
+    EXPECT_NEAR(game::SaveManager::LoadLevel("Workshop").StructInfo.FinishPosition.x, finish.x + 3, 0.3f);
+}
+
+TEST_F(EditorTest, AFingerOnAnEdgeArrowStepsTheCameraAtMostEveryFifthOfASecond) {
+    Open(NewLevel());
+    editor->SetTool(static_cast<int>(game::ToolsIndex::Erase));
+    engine::Camera* camera = engine::Camera::Main();
+    const float x = camera->GetTransform().Position().x;
+    const engine::Vec2 arrow = game.CentreOf("NeedMoveCameraRight");
+    game.Down(arrow);
+    game.Seconds(1.0);
+    game.Up(arrow);
+    game.Seconds(0.3);
+    const float moved = camera->GetTransform().Position().x - x;
+    EXPECT_GE(moved, 3.0f);
+    EXPECT_LE(moved, 5.0f);
 }
 
 TEST_F(EditorTest, WheelAndPinchZoomWithinBoundsAndNeverPaint) {

@@ -1,8 +1,7 @@
 #include "game/editor/hand_tool.hpp"
 
-#include <cmath>
-
 #include "engine/graphics/camera.hpp"
+#include "engine/graphics/sprite_renderer.hpp"
 
 namespace game {
 
@@ -11,9 +10,13 @@ HandTool::HandTool(engine::Vec2 touch, const std::vector<engine::Handle<engine::
     : startPos(touch), size(s) {
     for (const auto& marker : markers) {
         if (!marker || !marker->ActiveInHierarchy()) continue;
-        // Markers stand on their origin: the grab box is one cell wide and reaches a cell up.
+        // A marker is grabbed anywhere on its picture, with a little room around it for the finger.
         const engine::Vec2 p = marker->GetTransform().Position();
-        if (std::abs(touch.x - p.x) <= 0.6f && touch.y >= p.y - 0.3f && touch.y <= p.y + 1.2f) {
+        engine::Rect box{p.x - 0.5f, p.y - 0.5f, 1.0f, 1.0f};
+        if (auto* sprite = marker->GetInChildren<engine::SpriteRenderer>()) box = sprite->WorldBounds();
+        constexpr float kRoom = 0.25f;
+        if (touch.x >= box.x - kRoom && touch.x <= box.x + box.w + kRoom && touch.y >= box.y - kRoom &&
+            touch.y <= box.y + box.h + kRoom) {
             grabbedObject = marker;
             difference = p - touch;
             startPos = p;
