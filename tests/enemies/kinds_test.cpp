@@ -1,5 +1,7 @@
 // Flyers, jumpers, shooters, spikers and balls on real physics: each patrols, attacks under its
 // yellow booster and dies.
+#include <cmath>
+
 #include "enemy_level.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -104,6 +106,21 @@ TEST_F(Kinds, AShooterFiresBallsThatDieHeadOnAtAWallAndFasterUnderPurple) {
     const float before = shooter.GetTransform().Position().x;
     Seconds(2.0f);
     EXPECT_GT(shooter.GetTransform().Position().x, before + 0.05f);
+}
+
+TEST_F(Kinds, AShotBallGlancesOffASlopeAndGoesOnSnappedToTheHalfCellGrid) {
+    Put(BlockType::redShooter, 12, 11);
+    Put(BlockType::defaultObliqueToRightDownBlock, 8, 11);  // its slope faces up and right
+    Play();
+    Seconds(2.1f);
+    std::vector<game::ShootBall*> balls = world.FindComponents<game::ShootBall>();
+    ASSERT_EQ(balls.size(), 1u);
+    game::ShootBall& ball = *balls[0];
+    Seconds(1.2f);
+    ASSERT_FALSE(ball._dead);
+    EXPECT_NEAR(ball._direction.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(ball._direction.y, 1.0f, 1e-3f) << "turned upwards";
+    EXPECT_NEAR(std::fmod(ball.GetTransform().Position().x * 2.0f, 1.0f), 0.0f, 1e-3f);
 }
 
 TEST_F(Kinds, ASpikerRagesAtALoneRobotInItsRingAndFiresAllRoundAfterItsWindUp) {
