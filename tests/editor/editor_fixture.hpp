@@ -10,6 +10,7 @@
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/save_manager.hpp"
 #include "game/foundation/scene_index.hpp"
+#include "game/menus/last_menu_handler.hpp"
 #include "support/game_launch.hpp"
 
 namespace editor_test {
@@ -23,8 +24,18 @@ inline game::Level NewLevel(const std::string& name = "Workshop") {
     return level;
 }
 
+/// Tests share a process: what one leaves in the statics must not open screens in the next.
+struct FreshStatics {
+    FreshStatics() {
+        game::LastMenuHandler::SaveMenu(game::LastMenuHandler::PrevMenu::no);
+        game::LevelBuilder::_LevelForBuild = {};
+        game::Constructor::canUseTools = true;
+    }
+};
+
 class EditorTest : public ::testing::Test {
   protected:
+    FreshStatics fresh;
     support::Harness game{support::Game()};
     game::Constructor* editor = nullptr;
 

@@ -9,12 +9,19 @@ namespace {
 
 class OwnLevelsTest : public EditorTest {
   protected:
+    /// The menu's list for editing, opened by its button, or a list for playing made here.
     game::LevelsInfoScreen* Build(bool forPlay) {
         EXPECT_TRUE(game.WaitForScene("Menu"));
-        game::LevelsInfoScreen& list = content::BuildOwnLevelsScreen(game.Engine(), forPlay);
-        list.Show();
+        game::LevelsInfoScreen* list = nullptr;
+        if (forPlay) {
+            list = &content::BuildOwnLevelsScreen(game.Engine(), true);
+            list->Show();
+        } else {
+            game.Press("Editor");
+            list = game.Engine().FindComponent<game::LevelsInfoScreen>();
+        }
         game.Frames(2);
-        return &list;
+        return list;
     }
 };
 

@@ -141,4 +141,15 @@ game::LevelsInfoScreen& BuildOwnLevelsScreen(engine::Engine& engine, bool forPla
     return levels;
 }
 
+game::LevelsInfoScreen& BuildEditorEntry(engine::Engine& engine) {
+    Object& canvas = editor_ui::Overlay(engine, "EditorEntry", 5);
+    Object& area = kit::Place(canvas, {240, 1250, 600, theme::kButtonHeight});
+    area.Add<eui::LayoutGroup>().kind = eui::LayoutGroup::Kind::Row;
+    eui::Button& open = kit::DarkButton(area, "Editor");
+    open.GetObject().name = "Editor";
+    game::LevelsInfoScreen& list = BuildOwnLevelsScreen(engine, false);
+    open.onClick.Subscribe(list, [&list] { list.Show(); });
+    return list;
+}
+
 }  // namespace content

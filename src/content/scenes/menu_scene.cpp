@@ -1,10 +1,13 @@
 // Scene 2: the main menu. The training list is made here and outlives the scene; the reopen
 // table brings the player back to training after a training level.
+#include "content/editor/own_levels_screens.hpp"
 #include "content/effects/scene_audio.hpp"
 #include "content/menus/menu_screens.hpp"
+#include "content/menus/settings_screens.hpp"
 #include "content/menus/training_levels.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/scene/object.hpp"
+#include "game/editor/levels_info_screen.hpp"
 #include "game/menus/last_menu_handler.hpp"
 #include "game/menus/main_menu_manager.hpp"
 #include "game/menus/train_screen.hpp"
@@ -21,13 +24,16 @@ void BuildMenuScene(engine::Engine& engine) {
 
     AddAudioManager(engine.CreateObject("Audio"), kMenuAudio);
 
-    menus::BuildFrontScreen(engine, menu);
+    engine::Object& front = menus::BuildFrontScreen(engine, menu);
+    menus::BuildFrontBar(front, menus::BuildSettingsScreen(engine), menus::BuildHelpScreen(engine));
     game::TrainScreen& training = menus::BuildTrainingScreen(engine, menu);
     menus::BuildExitFrame(engine, menu);
     menus::BuildLoadScreen(engine, menu);
+    game::LevelsInfoScreen& ownLevels = BuildEditorEntry(engine);
 
     handler.menuScreens = {
-        {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}}};
+        {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}},
+        {.prevMenu = LastMenuHandler::PrevMenu::playConstructor, .objects = {ownLevels.GetObject()}}};
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 namespace game {
 
 void LevelsInfoScreen::Wire() {
+    wired_ = true;
     if (!createNewLevelButton) return;
     createNewLevelButton->onClick.Subscribe(*this, [this] {
         analytics::LogEvent(IngameEvent::MainMenu_Constructor_CreateNewLevels);

@@ -31,12 +31,15 @@ class LevelsInfoScreen : public Screen {
     /// Lists the files again (after a delete).
     void Refresh();
 
-  protected:
-    void OnShow() override { Refresh(); }
+    /// Each time the list becomes visible (also when the menu reopens it).
+    void OnEnable() override {
+        if (wired_) Refresh();
+    }
 
   private:
     void Rebuild();
     bool built_ = false;
+    bool wired_ = false;
 };
 
 }  // namespace game
