@@ -8,6 +8,7 @@ namespace {
 
 TEST_F(EditorTest, FromTheMenuANewLevelIsBuiltAndPlayed) {
     ASSERT_TRUE(game.WaitForScene("Menu"));
+    game.Screenshot("menu");
     game.Press("Editor");
     game.Frames(2);
     game.Press("NewLevelButton");
@@ -21,6 +22,11 @@ TEST_F(EditorTest, FromTheMenuANewLevelIsBuiltAndPlayed) {
     editor = game.Engine().FindComponent<game::Constructor>();
     ASSERT_TRUE(game.WaitUntil([this] { return editor->canDo; }, 30, "the editor takes touches"));
 
+    game.Press("Travel");
+    game.Frames(2);
+    game.Screenshot("palette");
+    game.Press("Close");
+    game.Seconds(0.2);
     Pick("Ground", "defaultBlock");
     for (int x = 1; x <= 5; ++x) TapCell(x, 1);
     game.Press("Play");

@@ -94,7 +94,7 @@ void Tools(Object& canvas, game::Constructor& editor, game::ConstructorUIManager
             ui.brushToggle = toggle;
             // The brush shows the current pick in its corner.
             Object& pick = kit::Node(toggle.GetObject(), "pick");
-            pick.Get<eui::RectTransform>()->At({1, 1}, {64, 64}, {-40, -40});
+            pick.Get<eui::RectTransform>()->At({1, 1}, {50, 50}, {-30, -34});
             ui.brushImage = kit::Paint(pick, {}, {1, 1, 1, 1});
         }
     }
@@ -122,9 +122,9 @@ void Palette(engine::Engine& engine, Object& canvas, game::Constructor& editor,
         ui.groupSelectingButtons[g] = *picture;
         button.onClick.Subscribe(editor, [&ui, g] { ui.ShowGroup(g); });
         kit::Want(button.GetObject(), kGroupWidth, kGroupHeight - 10);
-        picture->GetObject().Get<eui::RectTransform>()->At({0, 0.5f}, {64, 64}, {48, -4});
+        picture->GetObject().Get<eui::RectTransform>()->At({0, 0.5f}, {60, 60}, {42, -4});
         eui::Text& caption = kit::Overlay(button.GetObject(), name, theme::kSmallSize - 6, theme::kText,
-                                          eui::Align::Start, true, 88, 8, 0, 8);
+                                          eui::Align::End, true, 80, 14, 0, 8);
         caption.minSize = 18;
 
         // The group's window: its kinds in a grid over the middle of the screen.
