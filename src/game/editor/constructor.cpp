@@ -232,8 +232,17 @@ void Constructor::UnDo() {
     if (history.empty()) return;
     std::shared_ptr<Tool> last = history.back();
     history.pop_back();
-    last->UnDo();
-    if (dynamic_cast<ToolBatch*>(last.get()) && std::dynamic_pointer_cast<SelectionTool>(usingTool)) {
+    const bool batch = dynamic_cast<ToolBatch*>(last.get()) != nullptr;
+    if (batch) {
+        {
+            QuietSounds quiet(*this);
+            last->UnDo();
+        }
+        PlaySound(RemoveBlock);
+    } else {
+        last->UnDo();
+    }
+    if (batch && std::dynamic_pointer_cast<SelectionTool>(usingTool)) {
         // The selection's tiles are where they were; a new selection starts afresh.
         SetTool(toolIndex);
     }
