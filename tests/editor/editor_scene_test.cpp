@@ -141,12 +141,15 @@ TEST_F(EditorTest, AFailedSaveIsShownAndTheEditorStays) {
     EXPECT_NE(Tile(1, 3, 3), nullptr);
 }
 
-TEST_F(EditorTest, PausingTheAppSaves) {
+TEST_F(EditorTest, PausingTheAppOrClosingItsWindowSaves) {
     Open(NewLevel("Paused"));
     Paint(BlockType::defaultBlock, 4, 4);
     game.Engine().SetAppPaused(true);
     game.Engine().SetAppPaused(false);
     EXPECT_EQ(game::SaveManager::LoadLevel("Paused").StructInfo.BlockTiles.size(), 1u);
+    Paint(BlockType::defaultBlock, 5, 4);
+    game.Engine().Quit();
+    EXPECT_EQ(game::SaveManager::LoadLevel("Paused").StructInfo.BlockTiles.size(), 2u);
 }
 
 }  // namespace
