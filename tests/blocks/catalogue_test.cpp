@@ -54,6 +54,11 @@ TEST_F(BlockWorld, EachTemplateMakesItsKindWithItsSpriteShapeAndValues) {
         EXPECT_EQ(block->IsStickable(), kind.stickable);
         EXPECT_EQ(block->CanExplode(), kind.canExplode);
         EXPECT_EQ(block->GetUISprite(), "sprites/blocks/" + std::string(kind.name) + ".svg");
+        // Platforms are turned into place by the build, so in play each wears the top plank.
+        const bool platform = kind.shape == content::Shape::Platform;
+        EXPECT_EQ(block->spriteRenderer->sprite,
+                  platform ? "sprites/blocks/platformTopBlock.svg" : block->GetUISprite())
+            << kind.name;
         EXPECT_EQ(block->spriteRenderer->sortingLayer, engine::SortingLayerIndex("Blocks"));
 
         auto* collider = made.Get<engine::Collider>();

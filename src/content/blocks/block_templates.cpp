@@ -22,6 +22,8 @@ const std::shared_ptr<engine::AudioClip>& BreakSound() {
     return clip;
 }
 
+constexpr std::string_view kTopPlatformSprite = "sprites/blocks/platformTopBlock.svg";
+
 /// Triangles filling half a cell, counter-clockwise, in the block's space (centre at 0).
 std::vector<engine::Vec2> Triangle(Shape shape) {
     switch (shape) {
@@ -72,9 +74,18 @@ void AddColliders(engine::Object& object, const BlockKind& kind) {
 void Assemble(engine::Object& object, const BlockKind& kind) {
     const bool solid = kind.shape != Shape::Zone && kind.shape != Shape::None;
     object.layer = solid ? GroundLayer() : kDefaultLayer;
-    object.Add<engine::SpriteRenderer>(SpritePath(kind), engine::Vec2{1, 1});
+    // Every one-way platform is built as the top plank and turned into place by the level build,
+    // so in play it wears the top plank's picture; the palette shows each kind's own.
+    const bool platform = kind.shape == Shape::Platform;
+    const std::string ownSprite = SpritePath(kind);
+    object.Add<engine::SpriteRenderer>(platform ? std::string(kTopPlatformSprite) : ownSprite,
+                                       engine::Vec2{1, 1});
     AddColliders(object, kind);
     game::BlockBehaviour& block = kind.behaviour(object);
+    if (platform) {
+        block.needDefaultSprite = false;
+        block.spriteForConstructor = ownSprite;
+    }
     block._about = std::string(kind.help);
     block.blockType = kind.type;
     block.blockLayer = kind.layer;
