@@ -4,6 +4,7 @@
 #include "content/effects/scene_audio.hpp"
 #include "content/menus/menu_screens.hpp"
 #include "content/menus/settings_screens.hpp"
+#include "content/menus/shop_screens.hpp"
 #include "content/menus/training_levels.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/scene/object.hpp"
@@ -26,6 +27,7 @@ void BuildMenuScene(engine::Engine& engine) {
 
     engine::Object& front = menus::BuildFrontScreen(engine, menu);
     menus::BuildFrontBar(front, menus::BuildSettingsScreen(engine), menus::BuildHelpScreen(engine));
+    menus::BuildSkinsButton(front, menus::BuildShopScreen(engine));
     game::TrainScreen& training = menus::BuildTrainingScreen(engine, menu);
     menus::BuildExitFrame(engine, menu);
     menus::BuildLoadScreen(engine, menu);
