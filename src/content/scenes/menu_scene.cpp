@@ -3,6 +3,7 @@
 #include "content/editor/own_levels_screens.hpp"
 #include "content/effects/scene_audio.hpp"
 #include "content/menus/menu_screens.hpp"
+#include "content/menus/money_fall_screen.hpp"
 #include "content/menus/settings_screens.hpp"
 #include "content/menus/shop_screens.hpp"
 #include "content/menus/training_levels.hpp"
@@ -28,6 +29,7 @@ void BuildMenuScene(engine::Engine& engine) {
     engine::Object& front = menus::BuildFrontScreen(engine, menu);
     menus::BuildFrontBar(front, menus::BuildSettingsScreen(engine), menus::BuildHelpScreen(engine));
     menus::BuildSkinsButton(front, menus::BuildShopScreen(engine));
+    menus::BuildMoneyFall(engine);
     game::TrainScreen& training = menus::BuildTrainingScreen(engine, menu);
     menus::BuildExitFrame(engine, menu);
     menus::BuildLoadScreen(engine, menu);
