@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/game_setup.hpp"
+#include "content/tuning/robot_template.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/storage/preferences.hpp"
@@ -133,6 +134,32 @@ TEST_F(ShopTest, TheChoiceIsKeptAndPublishedAsSkinBarHat) {
     auto [skin, hat, flag] = RobotSkin::GetCurrentSkin();
     EXPECT_EQ(RobotSkin::AvatarText(skin, hat), "1|2");
     EXPECT_EQ(flag, 0);
+}
+
+}  // namespace
+}  // namespace menus_test
+
+namespace menus_test {
+namespace {
+
+TEST_F(ShopTest, TheRobotInPlayWearsTheChoiceAndKeepsItOverItsOwnLook) {
+    support::Harness game({.configure = content::ConfigureGame});
+    ASSERT_TRUE(game.WaitForScene("Menu"));
+    RobotSkin::ChangeSkin(5);
+    RobotSkin::ChangeHat(3);
+    engine::Object& robot = game.Engine().Instantiate(content::RobotTemplate(nullptr), {0, 0});
+    game.Frames(2);
+    auto* skin = robot.Get<RobotSkin>();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->renderers[3]->sprite, "sprites/shop/hat_party.svg");
+    EXPECT_EQ(skin->renderers[1]->sprite, "sprites/shop/skin_lava_torso.svg");
+    skin->renderers[1]->sprite = "sprites/robot/body.svg";  // what the animator restores after a dash
+    game.Frames(1);
+    EXPECT_EQ(skin->renderers[1]->sprite, "sprites/shop/skin_lava_torso.svg");
+    skin->renderers[1]->sprite = "sprites/robot/body_dash.svg";
+    game.Frames(1);
+    EXPECT_EQ(skin->renderers[1]->sprite, "sprites/robot/body_dash.svg")
+        << "the dash look stays while it lasts";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The skin shop: the coin pill and the share owned on top, the robot wearing the current look,
 // a Skins and a Hats tab, and a grid of item tiles. A tile shows its picture and, until it is
 // owned, its price; the worn item has a cyan frame and a check.
+#include "content/menus/shop_items.hpp"
 #include "content/menus/shop_screens.hpp"
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
@@ -20,14 +21,6 @@ namespace eui = engine::ui;
 namespace {
 
 constexpr Vec2 kTile{172, 200};
-constexpr const char* kSkins[] = {"classic", "mint", "night", "berry", "gold", "lava", "frost", "grape"};
-constexpr const char* kHats[] = {"none",   "cap",    "beanie", "party",  "top",    "chef",  "cowboy",
-                                 "sprout", "bowler", "viking", "wizard", "pirate", "crown", "halo"};
-// Template prices; the remote table may change them. Item 0 of each kind is free.
-constexpr int kSkinPrices[std::size(kSkins)] = {0, 120, 150, 150, 200, 250, 250, 400};
-constexpr int kHatPrices[std::size(kHats)] = {0,   60,  80,  80,  100, 120, 150,
-                                              150, 180, 220, 250, 300, 400, 500};
-
 std::string ShopSprite(const std::string& name) {
     return "sprites/shop/" + name + ".svg";
 }
@@ -93,13 +86,7 @@ game::RobotSkin& Preview(Object& screen) {
     Picture(stand, "sprites/robot/eyes.svg", {187, 204, 126, 54}, "eyes");
     Object& hat = Picture(stand, "", {175, 62, 150, 90}, "hat");
     for (Object* part : {&head, &torso, &legs, &hat}) skin.images.emplace_back(*part->Get<eui::Image>());
-    for (const char* name : kSkins) {
-        const std::string base = std::string("sprites/shop/skin_") + name;
-        skin.skins.push_back({base + "_head.svg", base + "_torso.svg", base + "_legs.svg"});
-    }
-    skin.skins.front() = {"sprites/robot/head.svg", "sprites/robot/body.svg", "sprites/robot/legs.svg"};
-    for (const char* name : kHats) skin.Hat_sprites.push_back(ShopSprite(std::string("hat_") + name));
-    skin.Hat_sprites.front().clear();
+    FillWardrobe(skin);
     return skin;
 }
 
@@ -127,6 +114,16 @@ void Tabs(Object& screen, Object& skins, Object& hats) {
 }
 
 }  // namespace
+
+void FillWardrobe(game::RobotSkin& skin) {
+    for (const char* name : kSkins) {
+        const std::string base = std::string("sprites/shop/skin_") + name;
+        skin.skins.push_back({base + "_head.svg", base + "_torso.svg", base + "_legs.svg"});
+    }
+    skin.skins.front() = {"sprites/robot/head.svg", "sprites/robot/body.svg", "sprites/robot/legs.svg"};
+    for (const char* name : kHats) skin.Hat_sprites.push_back(ShopSprite(std::string("hat_") + name));
+    skin.Hat_sprites.front().clear();
+}
 
 game::Screen& BuildShopScreen(engine::Engine& engine) {
     game::PricesContainer::Listen();
@@ -158,11 +155,11 @@ game::Screen& BuildShopScreen(engine::Engine& engine) {
     shop.skinOriginT = skins;
     shop.hatOriginT = hats;
     Tabs(screen, skins, hats);
-    for (size_t i = 0; i < std::size(kSkins); ++i) {
+    for (size_t i = 0; i < kSkins.size(); ++i) {
         const std::string name = std::string("skin_") + kSkins[i];
         shop.skinIcons.push_back({name, ShopSprite(name), kSkinPrices[i]});
     }
-    for (size_t i = 0; i < std::size(kHats); ++i) {
+    for (size_t i = 0; i < kHats.size(); ++i) {
         const std::string name = std::string("hat_") + kHats[i];
         shop.hatIcons.push_back({name, ShopSprite(name), kHatPrices[i]});
     }

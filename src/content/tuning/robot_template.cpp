@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/effects/robot_effects.hpp"
+#include "content/menus/shop_items.hpp"
 #include "content/tuning/player_parameters.hpp"
 #include "engine/audio/clip.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
@@ -11,6 +12,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/object.hpp"
 #include "game/foundation/audio/sound_player.hpp"
+#include "game/menus/shop_robot_skin.hpp"
 #include "game/player/player_animator.hpp"
 #include "game/player/player_controller.hpp"
 
@@ -100,6 +102,9 @@ engine::Template RobotTemplate(game::PlayerParameters* parameters) {
         SpriteRenderer& antenna = Part(head.GetObject(), "antenna", {0.0f, 0.32f}, {0.16f, 0.16f}, 1);
         SpriteRenderer& hat = Part(head.GetObject(), "hat", {0.0f, 0.36f}, {0.5f, 0.3f}, 3);
         hat.sprite.clear();  // the skin shop puts the chosen hat here
+        auto& wardrobe = robot.Add<game::RobotSkin>();
+        wardrobe.renderers = {head, body, legs, hat};
+        menus::FillWardrobe(wardrobe);
         deadFace.SetEnabled(false);
         deadEyes.SetEnabled(false);
         propeller.SetEnabled(false);

@@ -49,12 +49,24 @@ void RobotSkin::SetCurrentSkin() {
     // A choice this robot does not know (an older or newer item list) falls back to the first.
     if (s < 0 || s >= static_cast<int>(skins.size())) s = 0;
     if (h < 0 || h >= static_cast<int>(Hat_sprites.size())) h = 0;
+    worn_ = s;
     if (!skins.empty()) {
         Put(0, skins[s].head);
         Put(1, skins[s].torso);
         Put(2, skins[s].legs);
     }
     Put(3, haveHat && !Hat_sprites.empty() ? Hat_sprites[h] : std::string());
+}
+
+void RobotSkin::OnLateFrame() {
+    if (worn_ <= 0 || worn_ >= static_cast<int>(skins.size())) return;
+    const Skin& own = skins[0];
+    const Skin& worn = skins[worn_];
+    const std::string* from[] = {&own.head, &own.torso, &own.legs};
+    const std::string* to[] = {&worn.head, &worn.torso, &worn.legs};
+    for (size_t slot = 0; slot < 3 && slot < renderers.size(); ++slot) {
+        if (auto* r = renderers[slot].Get(); r && r->sprite == *from[slot]) r->sprite = *to[slot];
+    }
 }
 
 }  // namespace game

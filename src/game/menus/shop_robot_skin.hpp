@@ -41,9 +41,13 @@ class RobotSkin : public engine::Component {
     void SetCurrentSkin();
     void OnCreate() override { instance = engine::Handle<RobotSkin>(this); }
     void Start() override { SetCurrentSkin(); }
+    /// In play the animator puts the robot's own pieces back after a dash or a power-up; the
+    /// skin goes back over them.
+    void OnLateFrame() override;
 
   private:
     void Put(size_t slot, const std::string& sprite);
+    int worn_ = 0;
 };
 
 }  // namespace game
