@@ -149,6 +149,7 @@ TEST(CoinPill, FollowsTheBalanceInGroupsOfThousands) {
     auto* pill = game.Engine().FindComponent<game::CoinPill>();
     ASSERT_TRUE(pill);
     EXPECT_EQ(pill->label->text, "1,250");
+    game.Screenshot("front");
     game::BackendController::Instance().ResetForTests();
 }
 
