@@ -51,7 +51,7 @@ AccountSetup::AccountSetup(engine::Engine& engine, const std::string& settingsTe
     services::ConnectOptions options;
     options.server = services::ServerFromSettings(settingsText);
     options.data_folder = folder;
-    options.seed_dir = engine::paths::FindAsset("world").string();
+    options.seed_dir = engine::paths::FindAssetFolder("world").string();
     options.faults = faults;
     services::Error error;
     client_ = services::Connect(options, queue_, &error);

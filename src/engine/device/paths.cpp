@@ -61,6 +61,15 @@ std::filesystem::path FindAsset(const std::string& relative) {
     return {};
 }
 
+std::filesystem::path FindAssetFolder(const std::string& relative) {
+    for (const auto& folder : AssetFolders()) {
+        auto candidate = folder / relative;
+        std::error_code ec;
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
 std::filesystem::path Asset(const std::string& relative) {
     auto found = FindAsset(relative);
     if (found.empty()) throw std::runtime_error("missing asset: " + relative);

@@ -16,6 +16,8 @@ void SetDataFolder(const std::filesystem::path& folder);
 std::filesystem::path Asset(const std::string& relative);
 /// The same, but empty when the asset does not exist.
 std::filesystem::path FindAsset(const std::string& relative);
+/// The full path of a folder of assets ("world"), or empty when there is none.
+std::filesystem::path FindAssetFolder(const std::string& relative);
 /// Adds a folder to search first (the harness and tools use it).
 void AddAssetFolder(const std::filesystem::path& folder);
 

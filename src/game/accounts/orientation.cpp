@@ -4,6 +4,7 @@
 #include "engine/scene/engine.hpp"
 #include "engine/scene/object.hpp"
 #include "game/accounts/account_services.hpp"
+#include "game/ads/ads_manager.hpp"
 #include "game/foundation/analytics.hpp"
 #include "game/foundation/ingame_event.hpp"
 
@@ -33,6 +34,7 @@ void Orientation::OnSceneChanged(const std::string& from, const std::string& to)
         a->ErrorEvent("info", text);
     }
     if (to == "Registration") analytics::LogEvent(IngameEvent::RegScreen);
+    if (AdsManager::_instance.Alive()) AdsManager::_instance->OnActiveSceneChanged(to);
 }
 
 void Orientation::Start() {

@@ -1,0 +1,34 @@
+#pragma once
+// The online screens, built with the UI kit: the world screen that offers the lists, the paged
+// level list with its name and creator filters, and the level information screen with votes.
+// Every screen starts inactive (showing one records the menu it belongs to).
+//
+//   content::online::AddOnlineManagers(engine);            // in the start-up scene
+//   auto screens = content::online::BuildOnlineScreens(engine);   // in the menu scene
+//   screens.world->Show();
+#include "engine/scene/engine.hpp"
+#include "engine/scene/handle.hpp"
+#include "game/online/level_info_screen.hpp"
+#include "game/online/online_level_screen.hpp"
+#include "game/online/story_screens.hpp"
+
+namespace content::online {
+
+/// The kept managers: the cloud level service and story mode.
+void AddOnlineManagers(engine::Engine& engine);
+
+struct OnlineScreens {
+    engine::Handle<game::TheWorldScreen> world;
+    engine::Handle<game::OnlineLevelListScreen> list;
+    engine::Handle<game::LevelInfoScreen> info;
+};
+
+/// The world screen, one list screen of that kind and the information screen; choosing a row
+/// opens the information screen.
+OnlineScreens BuildOnlineScreens(engine::Engine& engine, game::OnlineLevelListScreen::PlayOption kind =
+                                                             game::OnlineLevelListScreen::PlayOption::levels);
+
+/// The story's list of open levels with the endless run's button, inactive.
+engine::Handle<game::StoryScreen> BuildStoryScreen(engine::Engine& engine);
+
+}  // namespace content::online

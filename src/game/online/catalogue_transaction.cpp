@@ -1,0 +1,37 @@
+#include "game/online/catalogue_transaction.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/log.hpp"
+#include "game/online/level_cloud.hpp"
+
+namespace game {
+
+void RunCatalogueTransaction(const std::string& what, std::function<void(CloudLists&)> edit) {
+    services::DocumentStore* store = LevelCloud::db();
+    if (!store) return;
+    LevelCloud::CaptureBands();
+    auto body = [edit](services::Transaction& tx) -> std::string {
+        std::optional<std::string> doc =
+            tx.Get(LevelCloud::MapCollection, LevelCloud::MapListWithParamsDocument);
+        if (!doc) throw std::runtime_error("the catalogue document does not exist");
+        auto parsed = nlohmann::json::parse(*doc, nullptr, false);
+        if (!parsed.is_object() || !parsed.contains("data") || !parsed["data"].is_string()) {
+            throw std::runtime_error("the catalogue document has no data");
+        }
+        std::string written;
+        LevelCloud::ParseAndPublish(parsed["data"].get<std::string>(), [&](CloudLists& lists) {
+            edit(lists);
+            written = lists.onlineMapsNamesWithParams.Write();
+        });
+        tx.Set(LevelCloud::MapCollection, LevelCloud::MapListWithParamsDocument,
+               nlohmann::json{{"data", written}}.dump(), true);
+        return {};
+    };
+    store->RunTransaction(body, {LevelCloud::Owner(), [](const std::string&) {},
+                                 [what](const services::Error& error) {
+                                     engine::log::Error("{} not written: {}", what, error.Report());
+                                 }});
+}
+
+}  // namespace game

@@ -1,0 +1,156 @@
+// Play counters, records and votes: each finished play and vote changes the level's catalogue entry
+// and its Scores document, counters always by one inside a transaction.
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/log.hpp"
+#include "game/online/catalogue_transaction.hpp"
+#include "game/online/level_cloud.hpp"
+
+namespace game {
+
+namespace {
+
+bool IsCounter(const std::string& key) {
+    return key == "a" || key == "b" || key == "c";
+}
+
+bool IsScoresCounter(const std::string& key) {
+    return key == "TriesKey" || key == "SucessfulTriesKey" || key == "FailTriesKey";
+}
+
+int Vote(const std::string& id, bool add, const char* field, const char* entryKey, const char* label,
+         const char* uploaded) {
+    engine::log::Info("{} {}", label, add ? 1 : -1);
+    services::DocumentStore* store = LevelCloud::db();
+    if (!store) return 0;
+    std::string f = field, k = entryKey, u = uploaded;
+    store->Get(LevelCloud::ScoresCollection, id,
+               {LevelCloud::Owner(),
+                [=](const std::optional<std::string>& doc) {
+                    CatalogueEntry stored = doc ? LevelCloud::ParseFlatDocument(*doc) : CatalogueEntry();
+                    CatalogueEntry result;
+                    int64_t value = LevelCloud::Scores::TryChangeValue(add ? 1 : -1, f, stored, result, 0);
+                    auto written = [=] {
+                        engine::log::Info("Map {} {} Uploaded", id, u);
+                        LevelCloud::UpdateCommonLevelsInfoCollection(id, {{k, CatalogueValue::Int(value)}});
+                    };
+                    store->Set(LevelCloud::ScoresCollection, id, result.Write(), true,
+                               {LevelCloud::Owner(), [written](const services::Done&) { written(); },
+                                [written](const services::Error&) { written(); }});
+                },
+                [id](const services::Error& error) {
+                    engine::log::Warning("vote on {} not counted: {}", id, error.Report());
+                }});
+    return 0;
+}
+
+}  // namespace
+
+LevelCloud::Scores::AddTriesResult LevelCloud::Scores::AddTries(const std::string&, bool win) {
+    AddTriesResult result;
+    result.TriesNewValue = 1;
+    if (win) {
+        result.TriesSuccessfulNewValue = 1;
+    } else {
+        result.TriesFailNewValue = 1;
+    }
+    return result;
+}
+
+int64_t LevelCloud::Scores::TryChangeValue(int64_t step, const std::string& field, const CatalogueEntry& doc,
+                                           CatalogueEntry& result, int64_t fallback) {
+    const CatalogueValue* v = doc.Find(field);
+    int64_t stored = v && !v->IsNull() ? v->AsInt() : fallback;
+    int64_t value = std::max<int64_t>(0, stored + step);
+    result.Set(field, CatalogueValue::Int(value));
+    return value;
+}
+
+void LevelCloud::Scores::GetLikesIncrement(const CatalogueEntry& doc, Rating& rating) {
+    const CatalogueValue* likes = doc.Find("LikeKey");
+    const CatalogueValue* dislikes = doc.Find("DisLikeKey");
+    rating.likes += likes ? static_cast<int32_t>(likes->AsInt()) : 0;
+    rating.dislikes += dislikes ? static_cast<int32_t>(dislikes->AsInt()) : 0;
+}
+
+int LevelCloud::Scores::Like(const std::string& id, bool add) {
+    return Vote(id, add, "LikeKey", "h", "Like", "likes");
+}
+
+int LevelCloud::Scores::DisLike(const std::string& id, bool add) {
+    return Vote(id, add, "DisLikeKey", "i", "DisLike", "Dislikes");
+}
+
+void LevelCloud::UpdateCommonLevelsInfoCollection(const std::string& id, ChangeMap changes) {
+    changes.emplace_back("k", CatalogueValue::Text(CatalogueDateNow()));
+    RunCatalogueTransaction("the play of " + id, [id, changes](CloudLists& lists) {
+        CatalogueEntry* entry = lists.onlineMapsNamesWithParams.Find(id);
+        for (const auto& [key, value] : changes) {
+            if (IsCounter(key)) {
+                const CatalogueValue* stored = entry ? entry->Find(key) : nullptr;
+                if (!stored || stored->kind != CatalogueValue::Kind::integer) {
+                    engine::log::Error("the counter {} of {} is not a whole number", key, id);
+                    continue;
+                }
+                entry->Set(key, CatalogueValue::Int(stored->i + 1));
+            } else {
+                if (!entry) throw std::runtime_error("no catalogue entry " + id);
+                entry->Set(key, value);
+            }
+        }
+        if (entry) lists.scoreCache[id] = *entry;
+    });
+}
+
+void LevelCloud::UpdateSingleLevelInfoDocument(const std::string& id, ChangeMap changes) {
+    services::DocumentStore* store = db();
+    if (!store) return;
+    auto body = [id, changes](services::Transaction& tx) -> std::string {
+        std::optional<std::string> doc = tx.Get(ScoresCollection, id);
+        if (!doc) throw std::runtime_error("no scores document " + id);
+        CatalogueEntry stored = ParseFlatDocument(*doc);
+        CatalogueEntry update;
+        for (const auto& [key, value] : changes) {
+            if (IsScoresCounter(key)) {
+                Scores::TryAddValue(key, stored, update, 0);
+            } else {
+                update.Set(key, value);
+            }
+        }
+        tx.Set(ScoresCollection, id, update.Write(), true);
+        return {};
+    };
+    store->RunTransaction(body, {Owner(), [](const std::string&) {},
+                                 [id](const services::Error& error) {
+                                     engine::log::Error("scores of {} not written: {}", id, error.Report());
+                                 }});
+}
+
+void LevelCloud::Creator::GetCreatedMapsRates(const std::string& creator,
+                                              std::function<void(std::vector<Results>, Rating)> callback) {
+    services::DocumentStore* store = db();
+    if (!store) return;
+    store->Query(ScoresCollection, "Creator", nlohmann::json(creator).dump(),
+                 {Owner(),
+                  [callback](const std::vector<services::Document>& docs) {
+                      std::vector<Results> results;
+                      Rating rating;
+                      for (const auto& d : docs) {
+                          CatalogueEntry doc = ParseFlatDocument(d.json);
+                          Scores::GetLikesIncrement(doc, rating);
+                          Level level = ReadDocumentToMap(Level(), doc);
+                          Results r;
+                          r.plays = level.results.plays;
+                          r.wins = level.results.wins;
+                          r.fails = level.results.fails;
+                          results.push_back(r);
+                      }
+                      callback(std::move(results), rating);
+                  },
+                  [creator](const services::Error& error) {
+                      engine::log::Warning("levels of {} not counted: {}", creator, error.Report());
+                  }});
+}
+
+}  // namespace game
