@@ -15,10 +15,10 @@ namespace {
 using engine::Object;
 namespace eui = engine::ui;
 
-game::ConstructorLevelButton& Row(Object& list) {
+game::OwnLevelButton& Row(Object& list) {
     Object& row = kit::LevelRow(list, "", "", theme::kNormal);
     row.name = "LevelRow";
-    auto& button = row.Add<game::ConstructorLevelButton>();
+    auto& button = row.Add<game::OwnLevelButton>();
     std::vector<eui::Text*> texts;
     row.CollectInChildren(texts);
     if (!texts.empty()) button.text = *texts[0];

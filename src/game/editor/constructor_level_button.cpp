@@ -11,7 +11,7 @@
 
 namespace game {
 
-void ConstructorLevelButton::Initialize(const std::string& name, bool play) {
+void OwnLevelButton::Initialize(const std::string& name, bool play) {
     isOnlineLevel = name.find("online_map") != std::string::npos;
     levelRealNameID = name;
     forPlay = play;
@@ -29,7 +29,7 @@ void ConstructorLevelButton::Initialize(const std::string& name, bool play) {
     }
 }
 
-bool ConstructorLevelButton::TryOpenLocalOrHide() {
+bool OwnLevelButton::TryOpenLocalOrHide() {
     try {
         LevelBuilder::_LevelForBuild = SaveManager::LoadLevel(levelRealNameID);
         return true;
@@ -40,7 +40,7 @@ bool ConstructorLevelButton::TryOpenLocalOrHide() {
     }
 }
 
-void ConstructorLevelButton::OnLevelButtonClick() {
+void OwnLevelButton::OnLevelButtonClick() {
     if (forPlay) {
         analytics::LogEvent("PlayYourLevelsInGame");
         if (!TryOpenLocalOrHide()) return;
@@ -57,7 +57,7 @@ void ConstructorLevelButton::OnLevelButtonClick() {
     LevelBuilder::PlayLevel(LevelBuilder::_LevelForBuild, false, scene_index::kEditor);
 }
 
-void ConstructorLevelButton::OnDeleteButtonClick() {
+void OwnLevelButton::OnDeleteButtonClick() {
     auto remove = [name = levelRealNameID, done = onDeleted] {
         SaveManager::DeleteLevel(name);
         if (done) done();

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class ConstructorLevelButton : public engine::Component {
+class OwnLevelButton : public engine::Component {
   public:
     engine::Handle<engine::ui::Text> text;
     engine::Handle<engine::ui::Button> levelButton, deleteButton;

@@ -35,7 +35,7 @@ void LevelsInfoScreen::Rebuild() {
     buttons.clear();
     if (!layout || !buttonTemplate) return;
     for (const std::string& name : levels) {
-        ConstructorLevelButton& row = buttonTemplate(*layout);
+        OwnLevelButton& row = buttonTemplate(*layout);
         row.onDeleted = [this] { Refresh(); };
         row.Initialize(name, forPlay);
         buttons.emplace_back(row);

@@ -21,10 +21,10 @@ class LevelsInfoScreen : public Screen {
     engine::Handle<engine::Object> noLevels;
     bool forPlay = false;
     /// Makes a row under the list.
-    std::function<ConstructorLevelButton&(engine::Object& list)> buttonTemplate;
+    std::function<OwnLevelButton&(engine::Object& list)> buttonTemplate;
     engine::Handle<engine::Object> layout;
     std::vector<std::string> levels;
-    std::vector<engine::Handle<ConstructorLevelButton>> buttons;
+    std::vector<engine::Handle<OwnLevelButton>> buttons;
 
     /// Listens to its buttons; the scene calls it once the fields are set.
     void Wire();
