@@ -1,5 +1,6 @@
 #include "content/game_setup.hpp"
 
+#include "content/accounts/account_setup.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/graphics/renderer.hpp"
@@ -13,6 +14,10 @@
 namespace content {
 
 void ConfigureGame(engine::Engine& engine) {
+    ConfigureGameWithFaults(engine, {});
+}
+
+void ConfigureGameWithFaults(engine::Engine& engine, const services::ServiceFaults& faults) {
     if (!engine.GetSystem<engine::Physics>()) engine.AddSystem<engine::Physics>();
     if (!engine.GetSystem<engine::Tweens>()) engine.AddSystem<engine::Tweens>();
     if (!engine.GetSystem<engine::Audio>()) engine.AddSystem<engine::Audio>().LoadVolumes();
@@ -22,6 +27,8 @@ void ConfigureGame(engine::Engine& engine) {
         if (auto* renderer = engine.GetSystem<engine::Renderer>()) canvases.AttachTo(*renderer);
     }
     if (!engine.GetSystem<engine::ui::EventSystem>()) engine.AddSystem<engine::ui::EventSystem>();
+    if (!engine.GetSystem<accounts::AccountSetup>())
+        engine.AddSystem<accounts::AccountSetup>(engine, accounts::ReadSettingsFile(), faults);
     RegisterScenes(engine);
     engine.LoadScene(scenes::kBoot);
 }

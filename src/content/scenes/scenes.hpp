@@ -7,7 +7,9 @@ class Engine;
 namespace content {
 namespace scenes {
 
-inline constexpr int kBoot = 0;  // "Boot": makes the lasting managers and opens the menu
+inline constexpr int kBoot = 0;          // "Boot": the lasting managers, the login, the loading screen
+inline constexpr int kLoad = 1;          // "LoadScene": the loading screen alone
+inline constexpr int kRegistration = 5;  // "Registration": e-mail login and guest play
 
 }  // namespace scenes
 
