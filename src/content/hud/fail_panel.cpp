@@ -1,0 +1,36 @@
+// The fail screen: the level's name in its difficulty colour, the band, the number of this try,
+// and Exit, Edit and the gold Retry.
+#include "content/hud/hud_parts.hpp"
+#include "content/ui/kit_parts.hpp"
+#include "engine/scene/object.hpp"
+#include "game/playmode/hud/fail_screen.hpp"
+
+namespace content::hud {
+
+game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager& manager) {
+    Object& screen = Dimmed(world, kResultOrder, "Fail");
+    auto& fail = screen.Add<game::FailScreen>();
+
+    Object& panel = kit::Panel(screen, {90, 520, 900, 0});
+    kit::Label(panel, "Level failed", theme::kHeadingSize, theme::kRed, eui::Align::Center, true);
+    eui::Text& name = kit::PlayerText(panel, "", theme::kTitleSize);
+    name.horizontal = eui::Align::Center;
+    name.bold = true;
+    fail._levelName = name;
+    fail._difficultyText =
+        kit::Label(panel, "", theme::kBodySize + 4, theme::kText, eui::Align::Center, true);
+    Object& tries = kit::InfoRow(panel, "Try", "1");
+    fail._retriesText = tries.Children().back()->Get<eui::Text>();
+
+    Object& buttons = kit::ButtonRow(panel);
+    kit::DarkButton(buttons, "Exit").onClick.Subscribe(manager, [&manager] { manager.OnExitButtonClick(); });
+    fail.editLevel = kit::DarkButton(buttons, "Edit");
+    eui::Button& retry = kit::MainButton(buttons, "Retry");
+    kit::Want(retry.GetObject(), 300, theme::kButtonHeight, 1.6f);
+    retry.onClick.Subscribe(manager, [&manager] { manager.OnRestartButtonClick(); });
+
+    screen.SetActive(false);
+    return fail;
+}
+
+}  // namespace content::hud

@@ -1,0 +1,40 @@
+// The loading screen of a level and the pause panel.
+#include "content/hud/hud_parts.hpp"
+#include "content/ui/kit_parts.hpp"
+#include "engine/scene/object.hpp"
+#include "game/foundation/screen.hpp"
+#include "game/playmode/hud/pause_screen.hpp"
+
+namespace content::hud {
+
+void BuildLoadingScreen(engine::Engine& world, game::PlaymodeUIManager& manager) {
+    Object& screen = kit::Screen(world, kLoadingOrder);
+    screen.name = "Loading";
+    manager.enterScreen = screen.Add<game::Screen>();
+    eui::Text& text = PlacedText(screen, {90, 700, 900, 420}, "", theme::kHeadingSize, theme::kText,
+                                 eui::Align::Center, true);
+    text.plain = true;  // the level's and creator's names as typed
+    text.wrap = true;
+    manager.enterScreenText = text;
+}
+
+void BuildPauseScreen(engine::Engine& world, game::PlaymodeUIManager& manager) {
+    Object& screen = Dimmed(world, kPauseOrder, "Pause");
+    auto& pause = screen.Add<PauseScreen>();
+    Object& panel = kit::Panel(screen, {120, 600, 840, 0});
+    kit::Title(panel, "Paused", theme::kText);
+    Object& row = kit::InfoRow(panel, "Restarts", "0");
+    pause._retriesText = row.Children().back()->Get<eui::Text>();
+    Object& buttons = kit::ButtonRow(panel);
+    kit::DarkButton(buttons, "Exit").onClick.Subscribe(manager, [&manager] { manager.OnExitButtonClick(); });
+    kit::DarkButton(buttons, "Restart").onClick.Subscribe(manager, [&manager] {
+        manager.OnRestartButtonClick();
+    });
+    eui::Button& resume = kit::MainButton(buttons, "Resume");
+    kit::Want(resume.GetObject(), 260, theme::kButtonHeight, 1.4f);
+    resume.onClick.Subscribe(manager, [&manager] { manager.OnPauseExitButtonClick(); });
+    screen.SetActive(false);
+    manager._pauseScreen = pause;
+}
+
+}  // namespace content::hud

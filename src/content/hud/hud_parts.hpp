@@ -1,0 +1,39 @@
+#pragma once
+// The pieces of the play HUD, one builder per screen.
+#include "content/ui/kit.hpp"
+#include "game/playmode/hud/playmode_ui_manager.hpp"
+
+namespace game {
+class WinScreen;
+class FailScreen;
+}  // namespace game
+
+namespace content::hud {
+
+using engine::Object;
+namespace eui = engine::ui;
+
+// Sort orders: the HUD under its panels, the loading screen over everything.
+inline constexpr int kHudOrder = 10;
+inline constexpr int kPauseOrder = 20;
+inline constexpr int kResultOrder = 30;
+inline constexpr int kLoadingOrder = 40;
+
+/// A canvas with nothing to touch of its own: only its pieces take taps.
+Object& Overlay(engine::Engine& world, int sortOrder, std::string name);
+/// A canvas that dims what is under it and swallows its taps.
+Object& Dimmed(engine::Engine& world, int sortOrder, std::string name);
+/// A label placed by its top left corner, that fits its text into the box.
+eui::Text& PlacedText(Object& parent, engine::Rect area, std::string text, float size, engine::Color color,
+                      eui::Align align = eui::Align::Start, bool bold = true);
+
+void BuildBar(Object& hud, game::PlaymodeUIManager& manager);
+void BuildBonuses(Object& hud, game::PlaymodeUIManager& manager);
+void BuildWinConditionHint(Object& hud, game::PlaymodeUIManager& manager);
+void BuildTrainingHint(Object& hud);
+void BuildLoadingScreen(engine::Engine& world, game::PlaymodeUIManager& manager);
+void BuildPauseScreen(engine::Engine& world, game::PlaymodeUIManager& manager);
+game::WinScreen& BuildWinScreen(engine::Engine& world, game::PlaymodeUIManager& manager);
+game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager& manager);
+
+}  // namespace content::hud

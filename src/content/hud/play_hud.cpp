@@ -1,0 +1,58 @@
+#include "content/hud/play_hud.hpp"
+
+#include "content/hud/hud_parts.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/playmode/hud/fail_screen.hpp"
+#include "game/playmode/hud/win_screen.hpp"
+
+namespace content {
+
+using namespace content::hud;
+
+namespace hud {
+
+Object& Overlay(engine::Engine& world, int sortOrder, std::string name) {
+    Object& o = world.CreateObject(std::move(name));
+    o.Add<eui::RectTransform>();
+    o.Add<eui::Canvas>().sortOrder = sortOrder;
+    return o;
+}
+
+Object& Dimmed(engine::Engine& world, int sortOrder, std::string name) {
+    Object& o = kit::Screen(world, sortOrder, theme::kInk.WithAlpha(0.62f));
+    o.name = std::move(name);
+    return o;
+}
+
+eui::Text& PlacedText(Object& parent, engine::Rect area, std::string text, float size, engine::Color color,
+                      eui::Align align, bool bold) {
+    Object& o = kit::Place(parent, area, "text");
+    auto& t = o.Add<eui::Text>();
+    t.text = std::move(text);
+    t.size = size;
+    t.color = color;
+    t.horizontal = align;
+    t.bold = bold;
+    t.bestFit = true;
+    t.minSize = size * 0.6f;
+    return t;
+}
+
+}  // namespace hud
+
+game::PlaymodeUIManager& BuildPlayHud(engine::Engine& world) {
+    Object& hud = Overlay(world, kHudOrder, "HUD");
+    auto& manager = hud.Add<game::PlaymodeUIManager>();
+    BuildBar(hud, manager);
+    BuildBonuses(hud, manager);
+    BuildTrainingHint(hud);
+    BuildWinConditionHint(hud, manager);
+    BuildPauseScreen(world, manager);
+    manager._winScreen = BuildWinScreen(world, manager);
+    manager._lostScreen = BuildFailScreen(world, manager);
+    BuildLoadingScreen(world, manager);
+    return manager;
+}
+
+}  // namespace content

@@ -1,0 +1,86 @@
+// The win screen: the level's name in its difficulty colour, the band, the time, jumps and ground
+// jumps against the records, and Exit, Edit, Retry and Next. Gold goes to the one main action:
+// Next when there is a next level, else Retry.
+#include "content/hud/hud_parts.hpp"
+#include "content/ui/kit_parts.hpp"
+#include "engine/scene/object.hpp"
+#include "game/playmode/hud/win_screen.hpp"
+
+namespace content::hud {
+namespace {
+
+/// Paints the retry button gold while no next level is offered.
+class MainRetry : public engine::Component {
+  public:
+    engine::Handle<eui::Button> retry, next;
+    void OnEnable() override {
+        eui::Button* button = retry.Get();
+        if (!button) return;
+        const bool main = !(next && next->GetObject().ActiveSelf());
+        if (auto* image = button->GetObject().Get<eui::Image>())
+            image->sprite = main ? theme::kGoldSprite : theme::kRaisedSprite;
+        if (auto* label = button->GetObject().GetInChildren<eui::Text>())
+            label->color = main ? theme::kInk : theme::kText;
+    }
+};
+
+/// A record row: the label, an optional badge, and the value.
+eui::Text& RecordRow(Object& panel, const char* label, engine::Handle<Object>* badge) {
+    Object& row = kit::InfoRow(panel, label, "");
+    eui::Text& value = *row.Children()[1]->Get<eui::Text>();
+    if (badge) {
+        Object& made = kit::Badge(row, "new record");
+        made.Get<eui::RectTransform>()->At({0, 0.5f}, made.Get<eui::RectTransform>()->size,
+                                           {std::string(label).size() * 25.0f + 60.0f, 0});
+        made.SetActive(false);
+        *badge = made;
+    }
+    return value;
+}
+
+}  // namespace
+
+game::WinScreen& BuildWinScreen(engine::Engine& world, game::PlaymodeUIManager& manager) {
+    Object& screen = Dimmed(world, kResultOrder, "Win");
+    auto& win = screen.Add<game::WinScreen>();
+    win.uIManager = manager;
+
+    Object& panel = kit::Panel(screen, {90, 420, 900, 0});
+    eui::Text& name = kit::PlayerText(panel, "", theme::kTitleSize);
+    name.horizontal = eui::Align::Center;
+    name.bold = true;
+    win._levelName = name;
+    win._difficultyText = kit::Label(panel, "", theme::kBodySize + 4, theme::kText, eui::Align::Center, true);
+
+    win._timeText = RecordRow(panel, "Time", &win._newTimeRecord);
+    Object& best = kit::Node(panel, "best");
+    kit::Want(best, -1, 52);
+    kit::Overlay(best, "Best", theme::kSmallSize, theme::kMuted, eui::Align::Start, false, 36, 36);
+    eui::Text& owner =
+        kit::Overlay(best, "", theme::kSmallSize, theme::kMuted, eui::Align::Center, false, 160, 300);
+    owner.plain = true;  // a player's name
+    win._bestScoreOwner = owner;
+    win._bestTimeText =
+        kit::Overlay(best, "", theme::kSmallSize, theme::kText, eui::Align::End, true, 36, 36);
+    win._jumpsText = RecordRow(panel, "Jumps", &win._newJumpRecord);
+    win._groundJumpText = RecordRow(panel, "Ground jumps", nullptr);
+
+    Object& buttons = kit::ButtonRow(panel);
+    win.exit = kit::DarkButton(buttons, "Exit");
+    eui::Button& edit = kit::DarkButton(buttons, "Edit");
+    win.editLevel = edit;
+    eui::Button& retry = kit::DarkButton(buttons, "Retry");
+    retry.onClick.Subscribe(manager, [&manager] { manager.OnRestartButtonClick(); });
+    eui::Button& next = kit::MainButton(buttons, "Next");
+    kit::Want(next.GetObject(), 300, theme::kButtonHeight, 1.6f);
+    next.GetObject().SetActive(false);
+    win._nextTrainingButton = next;
+    auto& look = screen.Add<MainRetry>();
+    look.retry = retry;
+    look.next = next;
+
+    screen.SetActive(false);
+    return win;
+}
+
+}  // namespace content::hud

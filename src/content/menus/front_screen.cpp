@@ -1,0 +1,71 @@
+// The menu's front: the title, the robot standing on three blocks and the one main action,
+// Play, which opens training.
+#include "content/menus/menu_screens.hpp"
+#include "content/ui/kit.hpp"
+#include "content/ui/kit_parts.hpp"
+#include "game/menus/main_menu_manager.hpp"
+#include "game/menus/menu_button.hpp"
+
+namespace content::menus {
+
+using engine::Object;
+using engine::Rect;
+namespace eui = engine::ui;
+
+namespace {
+
+constexpr const char* kHero = "sprites/menu/hero.svg";
+constexpr const char* kBlock = "sprites/menu/block.svg";
+constexpr const char* kHalo = "sprites/menu/halo.svg";
+constexpr const char* kGear = "sprites/menu/gear.svg";
+const eui::Sprite kGoldPressed{"sprites/menu/gold_pressed.svg", {96, 96}, 30};
+
+Object& Picture(Object& parent, const char* asset, Rect area, engine::Color tint = {1, 1, 1, 1}) {
+    Object& o = kit::Place(parent, area, asset);
+    kit::Paint(o, {asset, {area.w, area.h}, 0}, tint);
+    return o;
+}
+
+void Backdrop(Object& screen) {
+    Picture(screen, kGear, {-260, 620, 620, 620});
+    Picture(screen, kGear, {700, 1180, 560, 560});
+    Picture(screen, kGear, {760, -120, 380, 380}, {1, 1, 1, 0.6f});
+}
+
+void Title(Object& screen) {
+    Object& title = kit::Place(screen, {40, 170, 1000, 200}, "title");
+    kit::Overlay(title, "BOPVEX", 170, engine::Color::Hex(0x0e1326, 0.7f), eui::Align::Center, true, 0, 0,
+                 12);
+    kit::Overlay(title, "BOPVEX", 170, theme::kText, eui::Align::Center, true, 0, 0, 0, 12);
+}
+
+void Hero(Object& screen) {
+    Picture(screen, kHalo, {330, 420, 420, 420});
+    Picture(screen, kHero, {370, 470, 340, 340});
+    for (int i = 0; i < 3; ++i) Picture(screen, kBlock, {345 + 135.0f * i, 790, 120, 120});
+}
+
+game::MenuButton& Play(Object& screen) {
+    Object& area = kit::Place(screen, {140, 1010, 800, 180}, "play");
+    eui::Button& button = kit::MainButton(area, "Play");
+    button.GetObject().Get<eui::RectTransform>()->Stretch();
+    if (Object* label = button.GetObject().FindChild("text")) label->Get<eui::Text>()->size = 80;
+    auto& menuButton = button.GetObject().Add<game::MenuButton>();
+    menuButton.buttonSprites = {theme::kGoldSprite, kGoldPressed};
+    menuButton._sound = engine::AudioClip::Load("sounds/button.wav");
+    return menuButton;
+}
+
+}  // namespace
+
+Object& BuildFrontScreen(engine::Engine& engine, game::MainMenuManager& menu) {
+    Object& screen = kit::Screen(engine);
+    screen.name = "Front";
+    Backdrop(screen);
+    Title(screen);
+    Hero(screen);
+    menu._trainingButton = Play(screen);
+    return screen;
+}
+
+}  // namespace content::menus

@@ -1,0 +1,25 @@
+#pragma once
+// The menu scene's screens, each on a canvas of its own. Each builder returns the screen's
+// root; the ones that start hidden are made inactive by their builder.
+#include "engine/scene/engine.hpp"
+
+namespace game {
+class MainMenuManager;
+class TrainScreen;
+}  // namespace game
+
+namespace content::menus {
+
+/// Reference pixels of a training row.
+inline constexpr float kTrainRowHeight = 132.0f;
+
+/// The front screen: the title, the robot on its blocks and the gold Play button.
+engine::Object& BuildFrontScreen(engine::Engine& engine, game::MainMenuManager& menu);
+/// The training list with its back button.
+game::TrainScreen& BuildTrainingScreen(engine::Engine& engine, game::MainMenuManager& menu);
+/// The exit confirmation.
+engine::Object& BuildExitFrame(engine::Engine& engine, game::MainMenuManager& menu);
+/// The loading screen shown while a level starts.
+engine::Object& BuildLoadScreen(engine::Engine& engine, game::MainMenuManager& menu);
+
+}  // namespace content::menus

@@ -1,0 +1,76 @@
+// The coin rain: coins of three sizes falling over a dimmed menu, the coins collected so far at
+// the top, and the gold multiplier button with its ticker above the stacked taken rates.
+#include "content/menus/money_fall_screen.hpp"
+#include "content/ui/kit.hpp"
+#include "content/ui/kit_parts.hpp"
+#include "engine/scene/object.hpp"
+#include "game/menus/money_fall.hpp"
+
+namespace content::menus {
+
+using engine::Object;
+namespace eui = engine::ui;
+
+namespace {
+
+engine::Template Coin(float side) {
+    return [side](Object& o) {
+        o.Add<eui::RectTransform>().size = {side, side};
+        kit::Paint(o, theme::Icon("coin"), {1, 1, 1, 1});
+        o.Add<game::FailCoin>();
+    };
+}
+
+// Coins by difficulty: easy, medium, hard, expert. A day's seven levels pay for a first hat.
+void Drops(game::MoneyFall& fall) {
+    fall.variants[0].vv = {{0, 8, 13}, {1, 0, 2}};
+    fall.variants[1].vv = {{0, 10, 16}, {1, 1, 3}};
+    fall.variants[2].vv = {{0, 10, 16}, {1, 2, 4}, {2, 0, 2}};
+    fall.variants[3].vv = {{0, 12, 18}, {1, 3, 5}, {2, 1, 3}};
+}
+
+Object& RateLabel(Object& o) {
+    o.Add<eui::RectTransform>();
+    kit::Overlay(o, "", theme::kHeadingSize, theme::kGold, eui::Align::Center, true);
+    return o;
+}
+
+}  // namespace
+
+game::MoneyFall& BuildMoneyFall(engine::Engine& engine) {
+    Object& screen = kit::Screen(engine, 60, theme::kInk.WithAlpha(0.82f));
+    screen.name = "MoneyFall";
+    auto& fall = screen.Add<game::MoneyFall>();
+    Drops(fall);
+    fall.moneyTemplate = {Coin(72), Coin(96), Coin(120)};
+
+    Object& coins = kit::Place(screen, {0, 0, 1080, 1920}, "coins");
+    fall.originT = coins;
+
+    Object& head = kit::Place(screen, {140, 640, 800, 240}, "collected");
+    kit::Overlay(head, "Coins", theme::kBodySize, theme::kMuted, eui::Align::Center, false, 0, 0, 0, 150);
+    fall.coinsLeft =
+        kit::Overlay(head, "", theme::kTitleSize + 40, theme::kGold, eui::Align::Center, true, 0, 0, 60);
+    fall.moneyNow = kit::Label(kit::Place(screen, {140, 900, 800, 80}, "balance"), "", theme::kBodySize,
+                               theme::kText, eui::Align::Center);
+
+    Object& rate = kit::Place(screen, {340, 1240, 400, 90}, "rate");
+    RateLabel(rate);
+    rate.SetActive(false);
+    fall.RateTemplate = rate;
+    fall.rateLabelTemplate = [](Object& o) { RateLabel(o); };
+
+    Object& area = kit::Place(screen, {240, 1400, 600, 180}, "casino");
+    eui::Button& casino = kit::MainButton(area, "");
+    casino.GetObject().name = "Multiply";
+    casino.GetObject().Get<eui::RectTransform>()->Stretch();
+    fall.casino = casino;
+    if (Object* label = casino.GetObject().FindChild("text")) {
+        auto* text = label->Get<eui::Text>();
+        text->size = 80;
+        fall.casinoText = *text;
+    }
+    return fall;
+}
+
+}  // namespace content::menus

@@ -1,0 +1,83 @@
+// Scene 2: the main menu. The training list is made here and outlives the scene; the reopen
+// table brings the player back to training after a training level.
+#include "content/accounts/account_scenes.hpp"
+#include "content/editor/own_levels_screens.hpp"
+#include "content/effects/scene_audio.hpp"
+#include "content/menus/menu_screens.hpp"
+#include "content/menus/money_fall_screen.hpp"
+#include "content/menus/settings_screens.hpp"
+#include "content/menus/shop_screens.hpp"
+#include "content/menus/training_levels.hpp"
+#include "content/online/online_screens.hpp"
+#include "content/scenes/scenes.hpp"
+#include "content/ui/kit.hpp"
+#include "content/ui/kit_parts.hpp"
+#include "engine/scene/object.hpp"
+#include "game/editor/levels_info_screen.hpp"
+#include "game/menus/last_menu_handler.hpp"
+#include "game/menus/main_menu_manager.hpp"
+#include "game/menus/train_screen.hpp"
+#include "game/menus/training_list.hpp"
+#include "game/online/online_hooks.hpp"
+
+namespace content {
+
+using game::LastMenuHandler;
+namespace eui = engine::ui;
+
+namespace {
+
+// The World tab between Menu and Skins: the online browser's first screen.
+void BuildWorldButton(engine::Object& front, game::TheWorldScreen& world) {
+    engine::Object& area = kit::Place(front, {375, 1720, 320, theme::kButtonHeight}, "world");
+    eui::Button& button = kit::DarkButton(area, "World");
+    button.GetObject().name = "WorldButton";
+    button.GetObject().Get<eui::RectTransform>()->Stretch();
+    button.onClick.Subscribe(world, [&world] { world.Show(); });
+}
+
+// The online screens' calls into the menu: the menu memory and its list page, the load screen.
+void HookOnlineScreens(LastMenuHandler& handler, engine::Object& loadScreen,
+                       const content::online::OnlineScreens& screens) {
+    using game::OnlineHooks;
+    OnlineHooks::saveMenu = [](int menu) {
+        LastMenuHandler::SaveMenu(static_cast<LastMenuHandler::PrevMenu>(menu));
+    };
+    OnlineHooks::savePage = [](int page) { LastMenuHandler::savedPage = page; };
+    OnlineHooks::showLevelInfo = [info = screens.info] {
+        if (info) info->Show();
+    };
+    OnlineHooks::showLoadScreen = [&loadScreen](bool) { loadScreen.SetActive(true); };
+    OnlineHooks::loadingEffect = [&loadScreen](bool on) { loadScreen.SetActive(on); };
+    (void)handler;
+}
+
+}  // namespace
+
+void BuildMenuScene(engine::Engine& engine) {
+    content::FillTrainingList(engine.CreateObject("TrainingList").Add<game::TrainingList>());
+    auto& handler = engine.CreateObject("LastMenuHandler").Add<LastMenuHandler>();
+    auto& menu = engine.CreateObject("MainMenuManager").Add<game::MainMenuManager>();
+
+    AddAudioManager(engine.CreateObject("Audio"), kMenuAudio);
+
+    engine::Object& front = menus::BuildFrontScreen(engine, menu);
+    menus::BuildFrontBar(front, menus::BuildSettingsScreen(engine), menus::BuildHelpScreen(engine));
+    menus::BuildSkinsButton(front, menus::BuildShopScreen(engine));
+    menus::BuildMoneyFall(engine);
+    game::TrainScreen& training = menus::BuildTrainingScreen(engine, menu);
+    menus::BuildExitFrame(engine, menu);
+    engine::Object& loadScreen = menus::BuildLoadScreen(engine, menu);
+    content::online::OnlineScreens online = content::online::BuildOnlineScreens(engine);
+    content::online::BuildStoryScreen(engine);
+    BuildWorldButton(front, *online.world);
+    HookOnlineScreens(handler, loadScreen, online);
+    content::accounts::AddStartNotifications(engine);
+    game::LevelsInfoScreen& ownLevels = BuildEditorEntry(engine);
+
+    handler.menuScreens = {
+        {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}},
+        {.prevMenu = LastMenuHandler::PrevMenu::playConstructor, .objects = {ownLevels.GetObject()}}};
+}
+
+}  // namespace content

@@ -1,0 +1,68 @@
+#include "game/foundation/audio/audio_manager.hpp"
+
+#include "game/playmode/background_manager.hpp"
+
+namespace game {
+namespace {
+
+void PlayOn(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {
+    if (source && clip) source->PlayOneShot(clip);
+}
+
+void Switch(engine::AudioSource* source, bool on) {
+    if (!source) return;
+    source->SetEnabled(on);
+    if (on && source->IsActiveAndEnabled() && !source->IsPlaying()) source->Play();
+}
+
+}  // namespace
+
+void AudioManager::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (AudioManager* manager = _instance.Get()) manager->Play(clip);
+}
+
+void AudioManager::PlaySoundLowPriority(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (AudioManager* manager = _instance.Get()) PlayOn(manager->_soundPlayerLowPriority.Get(), clip);
+}
+
+void AudioManager::PlayClick() {
+    if (AudioManager* manager = _instance.Get()) manager->Play(manager->click);
+}
+
+void AudioManager::PlayBadClick() {
+    if (AudioManager* manager = _instance.Get()) manager->Play(manager->badClick);
+}
+
+void AudioManager::OnExitButton() {
+    if (AudioManager* manager = _instance.Get()) manager->Play(manager->exitButton);
+}
+
+void AudioManager::Play(const std::shared_ptr<engine::AudioClip>& clip) {
+    PlayOn(_soundPlayer.Get(), clip);
+}
+
+void AudioManager::Start() {
+    UpdateVolumes();
+    if (playmode) ChooseMusic();
+}
+
+void AudioManager::OnFrame() {
+    if (needUpdateSounds) UpdateVolumes();
+}
+
+void AudioManager::UpdateVolumes() {
+    if (engine::Audio* audio = engine::Audio::Current()) audio->LoadVolumes();
+}
+
+void AudioManager::ChooseMusic() {
+    const int id = BackgroundManager::GetBackID();
+    if (id == 0 || id == 2) {
+        Switch(_music1Player.Get(), true);
+        Switch(_music2Player.Get(), false);
+    } else {
+        Switch(_music1Player.Get(), false);
+        Switch(_music2Player.Get(), true);
+    }
+}
+
+}  // namespace game

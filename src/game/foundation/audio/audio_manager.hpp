@@ -1,0 +1,50 @@
+#pragma once
+// The scene's shared sound players and music. Effects and music play at the volumes the settings
+// screen stores ("Sound" and "Music", 1 when absent): the effect sources are in the Sound group
+// and the music sources in the Music group, whose volumes follow those preferences.
+//
+// In play mode the music follows the level's background: backgrounds 0 and 2 play the first tune,
+// any other the second (when the scene has one).
+#include <memory>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/clip.hpp"
+#include "engine/scene/handle.hpp"
+#include "game/foundation/singleton.hpp"
+
+namespace game {
+
+class AudioManager : public Singleton<AudioManager> {
+  public:
+    engine::Handle<engine::AudioSource> _soundPlayer;
+    engine::Handle<engine::AudioSource> _soundPlayerLowPriority;
+    engine::Handle<engine::AudioSource> _music1Player;
+    engine::Handle<engine::AudioSource> _music2Player;  // may be empty
+    std::shared_ptr<engine::AudioClip> exitButton;
+    std::shared_ptr<engine::AudioClip> click;
+    std::shared_ptr<engine::AudioClip> badClick;
+    /// This is the play-mode scene: the music follows the background.
+    bool playmode = false;
+    /// Re-read the volumes every frame (the scene where the settings can change them).
+    bool needUpdateSounds = false;
+
+    /// Plays a clip once on the shared source; nothing without a manager or a clip.
+    static void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
+    static void PlaySoundLowPriority(const std::shared_ptr<engine::AudioClip>& clip);
+    static void PlayClick();
+    static void PlayBadClick();
+    static void OnExitButton();
+    void Play(const std::shared_ptr<engine::AudioClip>& clip);
+
+    void Start() override;
+    void OnFrame() override;
+
+  protected:
+    void Initialize() override {}
+
+  private:
+    void UpdateVolumes();
+    void ChooseMusic();
+};
+
+}  // namespace game

@@ -1,0 +1,271 @@
+#include "game/menus/money_fall.hpp"
+
+#include <cmath>
+
+#include "engine/input/input.hpp"
+#include "engine/scene/log.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/scene/random.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/accounts/backend_controller.hpp"
+#include "game/accounts/profile_screen.hpp"
+#include "game/foundation/number_format.hpp"
+#include "game/menus/shop_coin_pill.hpp"
+
+namespace game {
+
+namespace {
+
+void SetActive(const engine::Handle<engine::ui::Text>& t, bool on) {
+    if (auto* text = t.Get()) text->GetObject().SetActive(on);
+}
+
+engine::Color ParseColor(const std::string& html) {
+    std::string hex = html;
+    if (!hex.empty() && hex.front() == '#') hex.erase(0, 1);
+    if (hex.size() != 6) return {1, 1, 1, 1};
+    try {
+        return engine::Color::Hex(static_cast<uint32_t>(std::stoul(hex, nullptr, 16)));
+    } catch (...) {
+        return {1, 1, 1, 1};
+    }
+}
+
+std::string RateText(double rate) {
+    return "x" + numbers::Fixed(rate, 1);
+}
+
+}  // namespace
+
+void FailCoin::OnFrame() {
+    auto* rect = GetObject().Get<engine::ui::RectTransform>();
+    if (!rect) return;
+    const float dt = engine::World().GetTime().deltaTime;
+    speed += kGravity * dt;
+    rect->position.y += speed * dt;
+}
+
+void MoneyFall::SetConfig(const WinOrLoseConfig& config) {
+    _winOrLoseConfig = config;
+    CasinoValueColors.clear();
+    for (size_t i = 0; i < config.Rates.size(); ++i) {
+        CasinoValueColors.push_back(
+            ParseColor(config.Colors.empty() ? "" : config.Colors[i < config.Colors.size() ? i : 0]));
+    }
+}
+
+std::vector<int> MoneyFall::CoinKindsFor(int amount, const std::array<int, 3>& cost) {
+    std::vector<int> kinds;
+    if (amount < 0) return kinds;
+    int spawned = 0;
+    for (int round = 0; round <= amount && spawned < amount; ++round) {
+        for (int kind = 0; kind < 3 && spawned < amount; ++kind) {
+            if (cost[kind] > 0 && cost[kind] <= amount - spawned) {
+                kinds.push_back(kind);
+                spawned += cost[kind];
+            }
+        }
+    }
+    return kinds;
+}
+
+int MoneyFall::MultiplierBonus(int reward, const std::vector<double>& rates) {
+    long double desired = reward;
+    for (double r : rates) desired *= static_cast<long double>(r);
+    // The rates are decimals: keep a product like 7 x 0.7 x 10 from landing a hair under 49.
+    const long double whole = std::floor(desired + 1e-9L);
+    return std::max(0, static_cast<int>(whole) - reward);
+}
+
+std::string MoneyFall::Grouped(int value) {
+    return value == 0 ? std::string() : CoinsText(value);
+}
+
+void MoneyFall::AddCoins(int amount) {
+    engine::log::Info("Try to add coins: {}", amount);
+    CoinLeft = 0;
+    BackendController::PlayerInfo::Money(BackendController::PlayerInfo::Money() + amount);
+    BackendController::SavePlayerStats();
+    if (auto* t = moneyAtPanelNow.Get()) t->text = Grouped(BackendController::PlayerInfo::Money());
+    PlayerInfoScreen::OnMoneyChange();
+    SetActive(coinsLeft, true);
+    coinsAdd = amount;
+}
+
+void MoneyFall::ShowCasino(bool on) {
+    if (auto* b = casino.Get()) b->GetObject().SetActive(on);
+    SetActive(casinoText, on);
+}
+
+void MoneyFall::Start() {
+    if (auto* t = coinsLeft.Get()) t->text.clear();
+    ShowCasino(false);
+    if (auto* b = casino.Get()) b->onClick.Subscribe(*this, [this] { OnCasinoTap(); });
+    cachedMoney = BackendController::PlayerInfo::Money();
+    if (auto* t = moneyNow.Get()) t->text = Grouped(cachedMoney);
+    // No reward comes to this menu yet: the daily modes, the endless story and the X-lives run
+    // call StartRain when they pay.
+    if (coins.empty()) GetObject().SetActive(false);
+}
+
+void MoneyFall::Spawn(int kind, engine::Object& parent) {
+    if (kind < 0 || kind > 2 || !moneyTemplate[kind]) return;
+    engine::Object& o = engine::World().Instantiate(moneyTemplate[kind], {}, 0, &parent, "coin");
+    if (auto* coin = o.Get<FailCoin>()) {
+        coin->cost = moneyCost[kind];
+        coins.emplace_back(*coin);
+        unplaced_.emplace_back(*coin);
+    }
+}
+
+void MoneyFall::Place() {
+    engine::Random& random = engine::World().GetRandom();
+    int placed = 0;
+    for (auto& c : unplaced_) {
+        FailCoin* coin = c.Get();
+        if (!coin) continue;
+        const float k = static_cast<float>(placed++ / 20);
+        auto* rect = coin->GetObject().Get<engine::ui::RectTransform>();
+        if (!rect) continue;
+        rect->anchorMin = rect->anchorMax = {0, 0};
+        rect->position = {random.Range(areaLeft, areaRight),
+                          -random.Range(0.0f, areaHeight * (k + 0.7f)) - 80};
+    }
+    unplaced_.clear();
+}
+
+int MoneyFall::SpawnDrop(int difficulty) {
+    int amount = 0;
+    engine::Object& parent = originT.Get() ? *originT.Get() : GetObject();
+    if (difficulty >= 1 && difficulty <= 4) {
+        engine::Random& random = engine::World().GetRandom();
+        for (const auto& entry : variants[difficulty - 1].vv) {
+            const int n = entry.maxCount > entry.minCount ? random.Range(entry.minCount, entry.maxCount)
+                                                          : entry.minCount;
+            for (int i = 0; i < n; ++i) Spawn(entry.moneyId, parent);
+            if (entry.moneyId >= 0 && entry.moneyId <= 2) amount += moneyCost[entry.moneyId] * n;
+        }
+    }
+    return amount;
+}
+
+void MoneyFall::StartRain(OnlineLevelScreen::LevelDifficultyFilter difficulty, bool withCasino) {
+    GetObject().SetActive(true);
+    wait = false;
+    cachedMoney = BackendController::PlayerInfo::Money();
+    if (auto* t = moneyNow.Get()) t->text = Grouped(cachedMoney);
+    const int amount = SpawnDrop(difficulty);
+    Place();
+    AddCoins(amount);
+    if (auto* t = moneyAtPanelNow.Get()) t->SetEnabled(false);
+    ShowCasino(withCasino);
+}
+
+void MoneyFall::OnCasinoTap() {
+    if (!CasinoEnabled) {
+        CasinoFellRates.clear();
+        if (CasinoValueNow) {
+            if (auto* t = casinoText.Get()) t->text = RateText(*CasinoValueNow);
+        }
+        CasinoEnabled = true;
+    }
+    if (!_winOrLoseConfig) return;
+    const size_t max = _winOrLoseConfig->MaxAllowedClicksOnButton;
+    if (CasinoFellRates.size() < max && CasinoValueNow) {
+        const double rate = _winOrLoseConfig->Rates.at(static_cast<size_t>(CasinoValueNowIndex));
+        CasinoFellRates.push_back(rate);
+        engine::Object* label = RateTemplate.Get();
+        if (label && CasinoFellRates.size() > 1 && rateLabelTemplate) {
+            engine::Object& copy =
+                engine::World().Instantiate(rateLabelTemplate, {}, 0, label->Parent(), "rate");
+            auto* from = label->Get<engine::ui::RectTransform>();
+            if (auto* to = copy.Get<engine::ui::RectTransform>(); from && to) {
+                to->anchorMin = from->anchorMin;
+                to->anchorMax = from->anchorMax;
+                to->pivot = from->pivot;
+                to->size = from->size;
+                to->position =
+                    from->position - engine::Vec2{0, 90.0f * static_cast<float>(CasinoFellRates.size() - 1)};
+            }
+            label = &copy;
+        }
+        if (label) {
+            if (auto* t = label->GetInChildren<engine::ui::Text>()) {
+                t->text = RateText(rate);
+                if (static_cast<size_t>(CasinoValueNowIndex) < CasinoValueColors.size())
+                    t->color = CasinoValueColors[CasinoValueNowIndex];
+            }
+            label->SetActive(true);
+            CasinoFellRatesInstances.emplace_back(*label);
+        }
+    }
+    if (CasinoFellRates.size() >= max) ShowCasino(false);
+}
+
+void MoneyFall::Close() {
+    GetObject().SetActive(false);
+    SetActive(coinsLeft, false);
+    if (auto* t = moneyAtPanelNow.Get()) t->SetEnabled(true);
+}
+
+void MoneyFall::OnFrame() {
+    engine::Engine& world = engine::World();
+    if (_winOrLoseConfig && !_winOrLoseConfig->Rates.empty()) {
+        CasinoDelay -= world.GetTime().deltaTime;
+        if (CasinoDelay <= 0) {
+            CasinoDelay += world.GetRandom().Range(0.05f, 0.1f);
+            CasinoValueNowIndex =
+                world.GetRandom().Range(0, static_cast<int>(_winOrLoseConfig->Rates.size()));
+            CasinoValueNow = _winOrLoseConfig->Rates[CasinoValueNowIndex];
+            if (auto* t = casinoText.Get(); t && !CasinoEnabled) {
+                t->text = RateText(*CasinoValueNow);
+                if (static_cast<size_t>(CasinoValueNowIndex) < CasinoValueColors.size())
+                    t->color = CasinoValueColors[CasinoValueNowIndex];
+            }
+        }
+    }
+    bool collected = false;
+    std::erase_if(coins, [&](const engine::Handle<FailCoin>& c) {
+        FailCoin* coin = c.Get();
+        if (!coin) return true;
+        auto* rect = coin->GetObject().Get<engine::ui::RectTransform>();
+        if (!rect || rect->position.y < areaHeight) return false;
+        cachedMoney += coin->cost;
+        CoinLeft += coin->cost;
+        collected = true;
+        world.Destroy(coin->GetObject());
+        return true;
+    });
+    if (collected) {
+        if (auto* t = moneyNow.Get()) t->text = Grouped(cachedMoney);
+        if (auto* t = coinsLeft.Get()) t->text = Grouped(CoinLeft);
+    }
+    if (coins.empty()) {
+        ShowCasino(false);
+        if (!CasinoFellRates.empty()) {
+            const int bonus = MultiplierBonus(coinsAdd, CasinoFellRates);
+            engine::log::Info("Try to add casino coins. CoinsStart: {}. Desired Coins: {}. Bonus Coins: {}",
+                              coinsAdd, coinsAdd + bonus, bonus);
+            for (int kind : CoinKindsFor(bonus, moneyCost)) Spawn(kind, GetObject());
+            Place();
+            CasinoFellRates.clear();
+            AddCoins(bonus);
+            return;
+        }
+        if (!wait) {
+            wait = true;
+            closing_ = engine::Tween::DelayedCall(*this, closeDelay, [this] { Close(); });
+        }
+    }
+    auto* input = world.GetSystem<engine::Input>();
+    if (input && !CasinoEnabled) {
+        for (const engine::Touch& touch : input->Touches()) {
+            if (touch.phase == engine::TouchPhase::Ended) {
+                Close();
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace game

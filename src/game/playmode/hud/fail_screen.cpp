@@ -1,0 +1,68 @@
+#include "game/playmode/hud/fail_screen.hpp"
+
+#include <string>
+
+#include "engine/scene/object.hpp"
+#include "game/foundation/difficulty_colors.hpp"
+#include "game/foundation/level_builder.hpp"
+#include "game/playmode/hud/edit_level.hpp"
+#include "game/playmode/hud/retry_counter.hpp"
+
+namespace game {
+namespace {
+
+template <class Handle>
+void SetShown(const Handle& handle, bool shown) {
+    if (auto* target = handle.Get()) target->GetObject().SetActive(shown);
+}
+void SetShown(const engine::Handle<engine::Object>& handle, bool shown) {
+    if (engine::Object* target = handle.Get()) target->SetActive(shown);
+}
+
+}  // namespace
+
+void FailScreen::OnCreate() {
+    if (eui::Button* edit = editLevel.Get()) edit->onClick.Subscribe(*this, [] { EditPlayedLevel(); });
+}
+
+void FailScreen::SetPanels(bool online) {
+    if (eui::Text* tries = _retriesText.Get()) tries->text = std::to_string(RetryCounter::retries + 1);
+
+    const Level& level = LevelBuilder::_LevelForBuild;
+    float rate = 0.0f;
+    level.results.TryWinrate(rate);
+    std::string band;
+    const engine::Color colour = DifficultyColors::Evaulate(rate, band);
+    if (eui::Text* name = _levelName.Get()) {
+        name->text = level.MetaData.LevelName;
+        name->color = colour;
+    }
+    if (eui::Text* difficulty = _difficultyText.Get()) {
+        difficulty->text = band + "<color=#26D9E1> level</color>";
+        difficulty->color = colour;
+    }
+    if (online) {
+        SetOnlinePanel();
+    } else {
+        SetOfflinePanel();
+    }
+}
+
+void FailScreen::SetOnlinePanel() {
+    SetShown(postLevel, false);
+    SetShown(editLevel, false);
+    SetShown(likeButton, true);
+    SetShown(dislikeButton, true);
+    SetShown(shareButton, true);
+}
+
+void FailScreen::SetOfflinePanel() {
+    const bool ownLevel = !LevelBuilder::trainingLevel && !LevelBuilder::storyLevel;
+    SetShown(postLevel, ownLevel);
+    SetShown(editLevel, ownLevel);
+    SetShown(likeButton, false);
+    SetShown(dislikeButton, false);
+    SetShown(shareButton, false);
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// The screen of a lost level: the number of this try, the level's name in its difficulty colour
+// and the buttons for the kind of level. Its restart and exit are the HUD's.
+#include "engine/scene/handle.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "game/foundation/screen.hpp"
+
+namespace game {
+
+namespace eui = engine::ui;
+
+class FailScreen : public Screen {
+  public:
+    // Set by the scene.
+    engine::Handle<eui::Text> _levelName;
+    engine::Handle<eui::Text> _difficultyText;
+    engine::Handle<eui::Text> _retriesText;
+    engine::Handle<eui::Button> postLevel;
+    engine::Handle<engine::Object> shareButton;
+    engine::Handle<eui::Button> editLevel;
+    engine::Handle<eui::Button> likeButton, dislikeButton;
+
+    void OnCreate() override;
+
+    /// Called by the HUD before it shows the screen.
+    void SetPanels(bool online);
+    void SetOnlinePanel();
+    void SetOfflinePanel();
+};
+
+}  // namespace game

@@ -1,0 +1,184 @@
+// The win's writes, in the order they happen, and the win screen's texts and buttons.
+#include "game/playmode/hud/win_screen.hpp"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <exception>
+
+#include "engine/scene/log.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/storage/preferences.hpp"
+#include "game/foundation/difficulty_colors.hpp"
+#include "game/foundation/level_builder.hpp"
+#include "game/foundation/save_manager.hpp"
+#include "game/foundation/scene_index.hpp"
+#include "game/menus/last_menu_handler.hpp"
+#include "game/menus/training_list.hpp"
+#include "game/playmode/hud/edit_level.hpp"
+#include "game/playmode/hud/playmode_ui_manager.hpp"
+#include "game/playmode/hud/retry_counter.hpp"
+
+namespace game {
+namespace {
+
+constexpr int kNoRecord = 99999;
+constexpr const char* kGold = "<color=#F6BF31>";
+constexpr const char* kEnd = "</color>";
+
+void Write(const engine::Handle<eui::Text>& text, std::string value) {
+    if (eui::Text* t = text.Get()) t->text = std::move(value);
+}
+
+template <class Handle>
+void SetShown(const Handle& handle, bool shown) {
+    if (auto* target = handle.Get()) target->GetObject().SetActive(shown);
+}
+void SetShown(const engine::Handle<engine::Object>& handle, bool shown) {
+    if (engine::Object* target = handle.Get()) target->SetActive(shown);
+}
+
+std::string Gold(const std::string& text) {
+    return kGold + text + kEnd;
+}
+
+}  // namespace
+
+void WinScreen::OnCreate() {
+    if (eui::Button* edit = editLevel.Get()) edit->onClick.Subscribe(*this, [] { EditPlayedLevel(); });
+}
+
+std::string WinScreen::TimeFormat(float seconds) {
+    // Whole milliseconds first: a float such as 12.483 is stored as 12.48299..., which cut at the
+    // millisecond would read 12:482.
+    const long long total = std::llround(static_cast<double>(seconds) * 1000.0);
+    const long long minutes = total / 60000;
+    const long long wholeSeconds = total / 1000 - minutes * 60;
+    const long long milliseconds = total % 1000;
+    return fmt::format("{:02}:{:02}:{:03}", minutes, wholeSeconds, milliseconds);
+}
+
+void WinScreen::SaveOwnLevel() const {
+    if (LevelBuilder::onlineLevel || LevelBuilder::trainingLevel || LevelBuilder::storyLevel) return;
+    try {
+        SaveManager::SaveLevel(LevelBuilder::_LevelForBuild);
+    } catch (const std::exception& e) {
+        engine::log::Error("could not save the records of {}: {}",
+                           LevelBuilder::_LevelForBuild.MetaData.LevelName, e.what());
+    }
+}
+
+void WinScreen::OfferNextTraining(const std::string& levelName) {
+    Level next;
+    int index = -1;
+    try {
+        if (!TrainingList::TryLoadNextLevel(levelName, next, index)) return;
+    } catch (const std::exception& e) {
+        engine::log::Error("next training level after {}: {}", levelName, e.what());
+        return;
+    }
+    eui::Button* button = _nextTrainingButton.Get();
+    if (!button) return;
+    button->GetObject().SetActive(true);
+    button->onClick.Subscribe(*this, [next, index] {
+        LastMenuHandler::SaveMenu(LastMenuHandler::PrevMenu::playTraining);
+        LevelBuilder::trainingLevelID = index;
+        LevelBuilder::PlayLevel(next, false, scene_index::kPlaymode);
+        LevelBuilder::SetTrainingLevel();
+    });
+}
+
+void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
+    Level& level = LevelBuilder::_LevelForBuild;
+    Results& results = level.results;
+    engine::Preferences& prefs = engine::Preferences::Shared();
+
+    // Progress of the level's mode.
+    if (LevelBuilder::trainingLevel) {
+        prefs.SetInt("training" + level.MetaData.LevelName, 1);
+        OfferNextTraining(level.MetaData.LevelName);
+    } else if (LevelBuilder::storyLevel) {
+        prefs.SetInt("story" + level.GetOnlineName(), 1);
+    }
+
+    RetryCounter::ResetTries();
+
+    // Time.
+    const float previousBest = results.TimeBestScore;
+    const bool timeRecord = time < results.TimeBestScore || results.TimeBestScore == 0.0f;
+    SetShown(_newTimeRecord, timeRecord);
+    if (timeRecord) {
+        engine::log::Info("achieve time {} < prev {}) on {}", time, previousBest, level.MetaData.ID);
+        results.TimeBestScore = time;
+        SaveOwnLevel();
+    }
+    Write(_bestScoreOwner, results.TimeBestScore_Owner.empty() ? "" : "by " + results.TimeBestScore_Owner);
+    Write(_timeText, timeRecord ? Gold(TimeFormat(time)) : TimeFormat(time));
+    Write(_bestTimeText, timeRecord ? TimeFormat(previousBest) : Gold(TimeFormat(previousBest)));
+
+    // Jumps.
+    const bool jumpRecord = jumps < results.JumpBestScore || results.JumpBestScore == kNoRecord;
+    SetShown(_newJumpRecord, jumpRecord);
+    if (jumpRecord) {
+        results.JumpBestScore = jumps;
+        SaveOwnLevel();
+    }
+
+    // The name in its difficulty colour, and the band's name.
+    Write(_levelName, level.MetaData.LevelName);
+    float rate = 0.0f;
+    results.TryWinrate(rate);
+    if (eui::Text* name = _levelName.Get()) name->color = DifficultyColors::Evaulate(rate);
+    if (eui::Text* difficulty = _difficultyText.Get()) {
+        TextLabel band;
+        DifficultyColors::EvaulateText(rate, band);
+        difficulty->text = band.text + "<color=#26D9E1> level</color>";
+        difficulty->color = band.color;
+    }
+
+    // Read after the record is set: a first win shows the count on both sides.
+    if (results.JumpBestScore == kNoRecord) {
+        Write(_jumpsText, fmt::format("{}", jumps));
+    } else if (jumpRecord) {
+        Write(_jumpsText, fmt::format("{}{}{} /  {}", kGold, jumps, kEnd, results.JumpBestScore));
+    } else {
+        Write(_jumpsText, fmt::format("{} /{} {}{}", jumps, kGold, results.JumpBestScore, kEnd));
+    }
+
+    // Ground jumps: a record without a marker.
+    const bool groundRecord =
+        groundJumps < results.JumpLandBestScore || results.JumpLandBestScore == kNoRecord;
+    if (groundRecord) {
+        results.JumpLandBestScore = groundJumps;
+        SaveOwnLevel();
+    }
+    if (results.JumpLandBestScore == kNoRecord) {
+        Write(_groundJumpText, fmt::format("{}", groundJumps));
+    } else if (groundRecord) {
+        Write(_groundJumpText,
+              fmt::format("{}{}{} / {}", kGold, groundJumps, kEnd, results.JumpLandBestScore));
+    } else {
+        Write(_groundJumpText,
+              fmt::format("{} / {}{}{}", groundJumps, kGold, results.JumpLandBestScore, kEnd));
+    }
+}
+
+void WinScreen::SetPanels(bool online) {
+    const bool ownLevel = !LevelBuilder::trainingLevel && !LevelBuilder::storyLevel;
+    SetShown(postLevel, !online && ownLevel);
+    SetShown(editLevel, !online && ownLevel);
+    SetShown(likeButton, online);
+    SetShown(dislikeButton, online);
+    SetShown(shareButton, online);
+    if (eui::Button* leave = exit.Get()) {
+        leave->onClick.Subscribe(*this, [this] {
+            if (PlaymodeUIManager* hud = uIManager.Get()) hud->OnExitButtonClick();
+        });
+        // A training level leaves through its next level; without one the exit stays.
+        const eui::Button* next = _nextTrainingButton.Get();
+        const bool nextShown = next && next->GetObject().ActiveSelf();
+        leave->GetObject().SetActive(!(LevelBuilder::trainingLevel && !online && nextShown));
+    }
+}
+
+}  // namespace game

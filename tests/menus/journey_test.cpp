@@ -1,0 +1,94 @@
+// The real game, headless: the menu opens, Play shows training, a training level starts in play
+// mode, and coming back reopens training.
+#include "content/game_setup.hpp"
+#include "engine/device/app.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/ui/canvas_system.hpp"
+#include "game/foundation/app_manager.hpp"
+#include "game/foundation/scene_index.hpp"
+#include "game/menus/train_screen.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/playmode/hud/win_screen.hpp"
+#include "menu_world.hpp"
+#include "support/separate_process.hpp"
+
+namespace menus_test {
+namespace {
+
+class JourneyTest : public MenuWorld {};
+
+TEST_F(JourneyTest, PickATrainingLevelAndComeBackToTraining) {
+    support::RunInSeparateProcess([] {
+        engine::App app({.headless = true, .width = 270, .height = 480});
+        engine::Engine& world = app.GetEngine();
+        content::ConfigureGame(world);
+        auto steps = [&](int n) {
+            for (int i = 0; i < n; ++i) app.Step(engine::App::kFrame);
+        };
+        // Window pixels of a reference point (the canvas is 1080 x 1920 on 270 x 480).
+        auto tap = [&](engine::Vec2 reference) {
+            const engine::Vec2 at = reference * 0.25f;
+            app.GetInput().Queue({engine::RawPointer::Kind::Down, 0, at});
+            steps(1);
+            app.GetInput().Queue({engine::RawPointer::Kind::Up, 0, at});
+            steps(1);
+        };
+        auto trainingShown = [&] {
+            auto* screen = world.FindComponent<game::TrainScreen>();
+            return screen && screen->GetObject().ActiveInHierarchy();
+        };
+
+        steps(3);
+        ASSERT_EQ(world.SceneName(), "Menu");
+        EXPECT_FALSE(trainingShown());
+        tap({540, 1100});  // Play
+        steps(30);
+        ASSERT_TRUE(trainingShown());
+
+        tap({540, 430 + 40 + 66});  // the first row
+        steps(3);
+        ASSERT_EQ(world.SceneName(), "Playmode");
+        EXPECT_EQ(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, "First Jump");
+        EXPECT_TRUE(game::LevelBuilder::trainingLevel);
+        EXPECT_EQ(game::LevelBuilder::trainingLevelID, 0);
+        steps(180);
+        auto* robot = world.FindComponent<game::PlayerController>();
+        ASSERT_NE(robot, nullptr);
+        const engine::Vec2 feet = robot->GetTransform().Position();
+        EXPECT_NEAR(feet.x, 3.0f, 0.5f);
+        EXPECT_NEAR(feet.y, 2.0f, 0.1f) << "the robot stands on the level's floor";
+        EXPECT_FALSE(robot->IsDead()) << "a training level gives time to learn";
+
+        game::AppManager::LoadScene(game::scene_index::kMenu);
+        steps(3);
+        ASSERT_EQ(world.SceneName(), "Menu");
+        EXPECT_TRUE(trainingShown()) << "the menu reopens the screen the level came from";
+
+        // The last training level: its win screen has no next training level, so it keeps a way out.
+        tap({540, 430 + 40 + 66 + 2 * (132 + 20)});
+        steps(30);
+        ASSERT_EQ(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, "Mind the Gap");
+        const auto& finish = game::LevelBuilder::_LevelForBuild.StructInfo.FinishPosition;
+        world.FindComponent<game::PlayerController>()->GetTransform().SetPosition(
+            {finish.x, finish.y + 2.0f});
+        steps(150);
+        auto* win = world.FindComponent<game::WinScreen>();
+        ASSERT_NE(win, nullptr);
+        ASSERT_TRUE(win->GetObject().ActiveInHierarchy()) << "the level is won";
+        EXPECT_TRUE(win->exit->GetObject().ActiveInHierarchy());
+        EXPECT_FALSE(win->_nextTrainingButton->GetObject().ActiveInHierarchy());
+
+        win->exit->onClick.Raise();
+        steps(60);
+        ASSERT_EQ(world.SceneName(), "Menu");
+        ASSERT_TRUE(trainingShown());
+        std::vector<bool> done;
+        for (auto& row : world.FindComponent<game::TrainScreen>()->buttons) {
+            done.push_back(row->completedText->ActiveSelf());
+        }
+        EXPECT_EQ(done, (std::vector<bool>{false, false, true})) << "the won level is marked";
+    });
+}
+
+}  // namespace
+}  // namespace menus_test
