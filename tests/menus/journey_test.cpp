@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_system.hpp"
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/scene_index.hpp"
+#include "game/foundation/screen.hpp"
 #include "game/menus/train_screen.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/playmode/hud/win_screen.hpp"
@@ -38,8 +39,17 @@ TEST_F(JourneyTest, PickATrainingLevelAndComeBackToTraining) {
             return screen && screen->GetObject().ActiveInHierarchy();
         };
 
-        steps(3);
+        // First launch: the start-up login, then the loading screen opens the menu (taps hurry it).
+        for (int i = 0; i < 1200 && world.SceneName() != "Menu"; ++i) {
+            if (i % 10 == 0) tap({540, 960});
+            steps(1);
+        }
         ASSERT_EQ(world.SceneName(), "Menu");
+        steps(60);
+        // The start-up notice of a first launch (the greeting) is closed first.
+        for (auto* notice : world.FindComponents<game::Screen>())
+            if (notice->GetObject().ActiveInHierarchy()) notice->Hide();
+        steps(30);
         EXPECT_FALSE(trainingShown());
         tap({540, 1100});  // Play
         steps(30);
