@@ -40,7 +40,7 @@ class EditorTest : public ::testing::Test {
     game::Constructor* editor = nullptr;
 
     void Open(const game::Level& level) {
-        ASSERT_TRUE(game.WaitForScene("Menu"));
+        ASSERT_TRUE(support::ReachMenu(game));
         game::LevelBuilder::_LevelForBuild = level;
         game::AppManager::LoadScene(game::scene_index::kEditor);
         ASSERT_TRUE(game.WaitForScene(game::scene_index::kEditor));

@@ -2,12 +2,13 @@
 // reopens the list on the way back.
 #include "editor_fixture.hpp"
 #include "game/editor/levels_info_screen.hpp"
+#include "support/game_launch.hpp"
 
 namespace editor_test {
 namespace {
 
 TEST_F(EditorTest, FromTheMenuANewLevelIsBuiltAndPlayed) {
-    ASSERT_TRUE(game.WaitForScene("Menu"));
+    ASSERT_TRUE(support::ReachMenu(game));
     game.Screenshot("menu");
     game.Press("Editor");
     game.Frames(2);
@@ -38,7 +39,7 @@ TEST_F(EditorTest, FromTheMenuANewLevelIsBuiltAndPlayed) {
     ASSERT_TRUE(game.WaitForScene(game::scene_index::kEditor));
     game.Frames(2);
     game.Press("Exit");
-    ASSERT_TRUE(game.WaitForScene("Menu"));
+    ASSERT_TRUE(support::ReachMenu(game));
     game.Frames(2);
     auto* list = game.Engine().FindComponent<game::LevelsInfoScreen>();
     ASSERT_NE(list, nullptr);

@@ -1,5 +1,6 @@
 // A player's way through the editor: open, paint, erase, undo, set limits, leave and play.
 #include <algorithm>
+#include "support/game_launch.hpp"
 
 #include "editor_fixture.hpp"
 #include "engine/graphics/line_renderer.hpp"
@@ -47,7 +48,7 @@ TEST_F(EditorTest, PaintEraseUndoAndLeaveSaves) {
     EXPECT_EQ(editor->history.size(), 4u);
 
     game.Press("Exit");
-    ASSERT_TRUE(game.WaitForScene("Menu"));
+    ASSERT_TRUE(support::ReachMenu(game));
     const game::Level saved = game::SaveManager::LoadLevel("Workshop");
     EXPECT_EQ(saved.StructInfo.BlockTiles.size(), 4u);
     EXPECT_GT(saved.StructInfo.TimeLimit, 0);

@@ -3,6 +3,7 @@
 #include "editor_fixture.hpp"
 #include "game/editor/create_new_level_screen.hpp"
 #include "game/editor/levels_info_screen.hpp"
+#include "support/game_launch.hpp"
 
 namespace editor_test {
 namespace {
@@ -11,7 +12,7 @@ class OwnLevelsTest : public EditorTest {
   protected:
     /// The menu's list for editing, opened by its button, or a list for playing made here.
     game::LevelsInfoScreen* Build(bool forPlay) {
-        EXPECT_TRUE(game.WaitForScene("Menu"));
+        EXPECT_TRUE(support::ReachMenu(game));
         game::LevelsInfoScreen* list = nullptr;
         if (forPlay) {
             list = &content::BuildOwnLevelsScreen(game.Engine(), true);
@@ -59,7 +60,7 @@ TEST_F(OwnLevelsTest, NameAndSizeANewLevelThenEditIt) {
 }
 
 TEST_F(OwnLevelsTest, ListsNewestFirstKeepsRowsAndRebuildsAfterADelete) {
-    ASSERT_TRUE(game.WaitForScene("Menu"));
+    ASSERT_TRUE(support::ReachMenu(game));
     game::SaveManager::SaveLevel(game::Level("Older", ""));
     game::SaveManager::SaveLevel(game::Level("Newer", ""));
     game::LevelsInfoScreen* list = Build(false);

@@ -1,6 +1,7 @@
 // The coin rain: how a reward breaks into coins, what the taken rates add, and a rain in the
 // running menu from payment to close.
 #include <gtest/gtest.h>
+#include "support/game_launch.hpp"
 
 #include "content/game_setup.hpp"
 #include "engine/scene/engine.hpp"
@@ -48,7 +49,7 @@ class MoneyFallTest : public ::testing::Test {
     }
     support::Harness game{{.configure = content::ConfigureGame}};
     MoneyFall* Fall() {
-        EXPECT_TRUE(game.WaitForScene("Menu"));
+        EXPECT_TRUE(support::ReachMenu(game));
         return MoneyFall::_instance.Get();
     }
 };

@@ -1,6 +1,7 @@
 // The settings and help screens in the running menu: what the controls store, how the gears
 // turn, account deletion, and the help book over the block catalogue.
 #include <gtest/gtest.h>
+#include "support/game_launch.hpp"
 
 #include "content/blocks/block_catalogue.hpp"
 #include "content/game_setup.hpp"
@@ -33,7 +34,7 @@ float GearAngle(const engine::Handle<engine::Object>& gear) {
 
 TEST(SettingsScreen, SlidersStoreTheVolumeAndTurnOnlyTheirOwnGear) {
     support::Harness game(Menu());
-    ASSERT_TRUE(game.WaitForScene("Menu"));
+    ASSERT_TRUE(support::ReachMenu(game));
     ASSERT_TRUE(game.Press("SettingsButton"));
     game.Frames(2);
     auto* settings = game.Engine().FindComponent<SettingsScreenManager>();
@@ -62,7 +63,7 @@ TEST(SettingsScreen, SlidersStoreTheVolumeAndTurnOnlyTheirOwnGear) {
 
 TEST(SettingsScreen, SwitchesStoreAtOnceAndReachTheReminders) {
     support::Harness game(Menu());
-    ASSERT_TRUE(game.WaitForScene("Menu"));
+    ASSERT_TRUE(support::ReachMenu(game));
     std::vector<bool> told;
     SettingsScreenManager::onNotificationsChanged = [&](bool on) { told.push_back(on); };
     game.Press("SettingsButton");
@@ -79,7 +80,7 @@ TEST(SettingsScreen, SwitchesStoreAtOnceAndReachTheReminders) {
 
 TEST(SettingsScreen, DeletingTheAccountWipesThePreferencesAfterAConfirmation) {
     support::Harness game(Menu());
-    ASSERT_TRUE(game.WaitForScene("Menu"));
+    ASSERT_TRUE(support::ReachMenu(game));
     engine::Preferences::Shared().SetInt("RobotSkinKey", 3);
     engine::Preferences::Shared().SetFloat("Music", 0.2f);
     game.Press("SettingsButton");
@@ -107,7 +108,7 @@ TEST(HelpScreen, HelpTextsBreakIntoParagraphs) {
 
 TEST(HelpScreen, EveryCatalogueBlockHasATileThatExplainsIt) {
     support::Harness game(Menu());
-    ASSERT_TRUE(game.WaitForScene("Menu"));
+    ASSERT_TRUE(support::ReachMenu(game));
     ASSERT_TRUE(game.Press("HelpButton"));
     game.Frames(2);
     auto* help = game.Engine().FindComponent<HelpScreenManager>();
@@ -143,7 +144,7 @@ TEST(CoinPill, FollowsTheBalanceInGroupsOfThousands) {
         {0, "0"}, {999, "999"}, {1250, "1,250"}, {1234567, "1,234,567"}};
     for (auto [coins, text] : cases) EXPECT_EQ(game::CoinsText(coins), text);
     support::Harness game(Menu());
-    ASSERT_TRUE(game.WaitForScene("Menu"));
+    ASSERT_TRUE(support::ReachMenu(game));
     game::BackendController::PlayerInfo::Money(1250);
     game.Frames(2);
     auto* pill = game.Engine().FindComponent<game::CoinPill>();

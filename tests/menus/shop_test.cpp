@@ -1,6 +1,7 @@
 // The skin shop in the running menu: free first items, buying with the balance, remote prices,
 // the choice in the preferences and the avatar text.
 #include <gtest/gtest.h>
+#include "support/game_launch.hpp"
 
 #include "content/game_setup.hpp"
 #include "content/tuning/robot_template.hpp"
@@ -32,7 +33,7 @@ class ShopTest : public ::testing::Test {
         PricesContainer::PricesConfig.reset();
     }
     MenuSkinChoose* OpenShop(support::Harness& game) {
-        EXPECT_TRUE(game.WaitForScene("Menu"));
+        EXPECT_TRUE(support::ReachMenu(game));
         EXPECT_TRUE(game.Press("SkinsButton"));
         game.Frames(3);
         return game.Engine().FindComponent<MenuSkinChoose>();
@@ -112,10 +113,12 @@ TEST_F(ShopTest, BuyingTakesThePriceAndWearsTheItemAShortBalanceBuysNothing) {
 
 TEST_F(ShopTest, RemotePricesReplaceTheTilesOwnByPictureName) {
     PricesContainer::Listen();
+    support::Harness game({.configure = content::ConfigureGame});
+    // After the launch's own fetch of the start-up settings, newer prices arrive.
+    ASSERT_TRUE(support::ReachMenu(game));
     game::RemoteStartSettings fetched;
     fetched.storePrices = R"({"skins":[{"title":"skin_mint","price":7}]})";
     game::StartNotifications::OnSettings.Raise(fetched);
-    support::Harness game({.configure = content::ConfigureGame});
     MenuSkinChoose* shop = OpenShop(game);
     ASSERT_TRUE(shop);
     EXPECT_EQ(Tile(*shop, 1001).cost, 7);
@@ -126,7 +129,7 @@ TEST_F(ShopTest, RemotePricesReplaceTheTilesOwnByPictureName) {
 TEST_F(ShopTest, TheChoiceIsKeptAndPublishedAsSkinBarHat) {
     EXPECT_EQ(RobotSkin::AvatarText(1, 2), "1|2");
     support::Harness game({.configure = content::ConfigureGame});
-    ASSERT_TRUE(game.WaitForScene("Menu"));
+    ASSERT_TRUE(support::ReachMenu(game));
     RobotSkin::ChangeSkin(1);
     RobotSkin::ChangeHat(2);
     EXPECT_EQ(engine::Preferences::Shared().GetInt(RobotSkin::RobotSkinKey), 1);
@@ -144,7 +147,7 @@ namespace {
 
 TEST_F(ShopTest, TheRobotInPlayWearsTheChoiceAndKeepsItOverItsOwnLook) {
     support::Harness game({.configure = content::ConfigureGame});
-    ASSERT_TRUE(game.WaitForScene("Menu"));
+    ASSERT_TRUE(support::ReachMenu(game));
     RobotSkin::ChangeSkin(5);
     RobotSkin::ChangeHat(3);
     engine::Object& robot = game.Engine().Instantiate(content::RobotTemplate(nullptr), {0, 0});

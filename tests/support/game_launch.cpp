@@ -12,4 +12,17 @@ LaunchOptions Game(LaunchOptions options) {
     return options;
 }
 
+bool ReachMenu(Harness& game, Where where) {
+    if (!game.WaitForScene("Menu", 1200, where)) return false;
+    // The greeting comes once the start-up settings have arrived, a few frames after the menu.
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Frames(1);
+        if (!game.CannotPress("OK").empty()) continue;
+        game.Press("OK", where);
+        game.Frames(10);
+        return true;
+    }
+    return true;
+}
+
 }  // namespace support

@@ -12,4 +12,7 @@ namespace support {
 /// (to change preferences or services before the first frame).
 LaunchOptions Game(LaunchOptions options = {});
 
+/// Waits for the menu and closes, by touch, the notice a launch may greet the player with.
+bool ReachMenu(Harness& game, Where where = Where::current());
+
 }  // namespace support

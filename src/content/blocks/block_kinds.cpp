@@ -1,10 +1,9 @@
 // The catalogue's table. Every kind that a level may hold gets one row here; the palette, the help
 // screen and play mode read nothing else.
 #include "content/blocks/block_catalogue.hpp"
-#include "content/blocks/reactive_blocks.hpp"
-#include "content/enemies/enemy_templates.hpp"
 #include "content/blocks/mechanism_blocks.hpp"
 #include "content/blocks/reactive_blocks.hpp"
+#include "content/enemies/enemy_templates.hpp"
 
 namespace content {
 namespace {
@@ -130,7 +129,8 @@ std::vector<BlockKind> MakeKinds() {
          .group = G::Ground,
          .shape = S::Box,
          .behaviour = &AddSokoban,
-         .help = "A crate: run or jump into it hard and it slides one cell, unless something solid is in the way.",
+         .help = "A crate: run or jump into it hard and it slides one cell, unless something solid is in the "
+                 "way.",
          .canExplode = true},
         {.type = T::failPlatform,
          .name = "failPlatform",
@@ -250,14 +250,16 @@ std::vector<BlockKind> MakeKinds() {
          .group = G::Hazards,
          .shape = S::Box,
          .behaviour = &AddTurret,
-         .help = "A turret watches along its four lines. Cross one and it beeps, then fires a deadly beam. Walls shield you.",
+         .help = "A turret watches along its four lines. Cross one and it beeps, then fires a deadly beam. "
+                 "Walls shield you.",
          .canExplode = true},
         {.type = T::movingLaser,
          .name = "movingLaser",
          .group = G::Hazards,
          .shape = S::None,
          .behaviour = &AddMovingLaser,
-         .help = "A laser emitter. The arrow buttons send it their way with its deadly beam on; the stop button turns the beam off."},
+         .help = "A laser emitter. The arrow buttons send it their way with its deadly beam on; the stop "
+                 "button turns the beam off."},
         {.type = T::laserWay,
          .name = "laserWay",
          .group = G::Hazards,
@@ -389,7 +391,8 @@ std::vector<BlockKind> MakeKinds() {
          .group = G::Travel,
          .shape = S::Box,
          .behaviour = &AddMagnet,
-         .help = "A magnet: tap it to switch it on or off. While on it pulls you in from anywhere inside its ring.",
+         .help = "A magnet: tap it to switch it on or off. While on it pulls you in from anywhere inside its "
+                 "ring.",
          .canExplode = true},
         {.type = T::linearyMagnet,
          .name = "linearyMagnet",
@@ -747,7 +750,8 @@ std::vector<BlockKind> MakeKinds() {
          .group = G::Enemies,
          .shape = S::None,
          .behaviour = &AddBall,
-         .help = "A ball that rolls and bounces. Gears colour it: red makes it deadly, purple lets you drag it."},
+         .help =
+             "A ball that rolls and bounces. Gears colour it: red makes it deadly, purple lets you drag it."},
     };
 }
 

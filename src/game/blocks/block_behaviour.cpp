@@ -73,7 +73,8 @@ void BlockBehaviour::MakeDebris() {
     const engine::Template* debris = MaterialGenerator::GetParticleSystem();
     if (!debris) return;
     engine::Object& made = engine::World().Instantiate(*debris, GetTransform().Position());
-    if (auto* particles = made.GetInChildren<engine::ParticleSystem>()) particles->sprite = MaterialGenerator::GetMaterial(*this);
+    if (auto* particles = made.GetInChildren<engine::ParticleSystem>())
+        particles->sprite = MaterialGenerator::GetMaterial(*this);
 }
 
 void BlockBehaviour::ExplodeWithDelay(float seconds) {
