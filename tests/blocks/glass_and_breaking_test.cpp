@@ -76,6 +76,8 @@ TEST_F(GlassAndBreaking, ABreakingBlockTurnsToItsNextStageByTheTimeOfItsFirstTou
     // Touched every frame: the next stage after its time, whose own clock starts at its touch.
     BrokenBlockBehaviour& held = The<BrokenBlockBehaviour>(BlockType::breakingStage1Block, 6, 4);
     int frames = 0;
+    held.Contact();  // the first touch makes the particles that the stages hand on
+    const auto* particles = held.OnPlayerTouching.Get();
     while (Live(BlockType::breakingStage1Block, 6, 4) && frames < 300) {
         held.Contact();
         Frames(1);
@@ -84,7 +86,7 @@ TEST_F(GlassAndBreaking, ABreakingBlockTurnsToItsNextStageByTheTimeOfItsFirstTou
     EXPECT_NEAR(frames / 60.0f, stage, 2.0f / 60.0f);
     BrokenBlockBehaviour& second = The<BrokenBlockBehaviour>(BlockType::breakingStage2Block, 6, 4);
     EXPECT_EQ(second.startTime, 0.0f);
-    EXPECT_EQ(second.OnPlayerTouching.Get(), held.OnPlayerTouching.Get()) << "the particles are handed on";
+    EXPECT_EQ(second.OnPlayerTouching.Get(), particles) << "the particles are handed on";
 }
 
 TEST_F(GlassAndBreaking, TheRobotStandingOnABreakingBlockFallsThroughAfterThreeStages) {

@@ -270,7 +270,12 @@ TEST_F(EditorTest, AFullLargestLevelClearsUndoesAndSavesQuickly) {
     ASSERT_TRUE(editor->SaveLvl());
     game.Frames(10);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 3.0);
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double kBudget = 30.0;  // the sanitizers slow the work about tenfold
+#else
+    constexpr double kBudget = 3.0;
+#endif
+    EXPECT_LT(seconds, kBudget);
     EXPECT_EQ(game::SaveManager::LoadLevel("Full").StructInfo.BlockTiles.size(), 201u * 175u);
 }
 
