@@ -65,6 +65,15 @@ engine::Object& Child(engine::Object& parent, const char* name, engine::Vec2 at)
     return child;
 }
 
+FormPair::FormPair(game::EnemyForm (*make)(Colour)) : red(make(Colour::Red)), black(make(Colour::Black)) {
+    red.switchEntity = &black;
+    black.switchEntity = &red;
+}
+
+const game::EnemyForm& FormPair::Of(Colour colour) const {
+    return colour == Colour::Red ? red : black;
+}
+
 engine::Handle<game::SoundPlayer> Loop(engine::Object& object, const char* sound) {
     auto& player = object.Add<game::SoundPlayer>();
     player._clip = Sound(sound);

@@ -32,6 +32,14 @@ void Common(game::Enemy& enemy, bool tagged = true);
 engine::Template Part(const std::string& sprite, engine::Vec2 size);
 /// A child object at a local position.
 engine::Object& Child(engine::Object& parent, const char* name, engine::Vec2 at);
+/// An enemy's red and black forms, each switching into the other. Not copied: each points at the other.
+struct FormPair {
+    game::EnemyForm red, black;
+    explicit FormPair(game::EnemyForm (*make)(Colour));
+    FormPair(const FormPair&) = delete;
+    FormPair& operator=(const FormPair&) = delete;
+    [[nodiscard]] const game::EnemyForm& Of(Colour colour) const;
+};
 /// A looping sound on the object.
 engine::Handle<game::SoundPlayer> Loop(engine::Object& object, const char* sound);
 

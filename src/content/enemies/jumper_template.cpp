@@ -25,21 +25,13 @@ game::EnemyForm MakeForm(Colour colour) {
         .sprite = idle};
 }
 
-struct Forms {
-    game::EnemyForm red = MakeForm(Colour::Red), black = MakeForm(Colour::Black);
-    Forms() {
-        red.switchEntity = &black;
-        black.switchEntity = &red;
-    }
-};
-
-const Forms& TheForms() {
-    static const Forms forms;
+const enemies::FormPair& TheForms() {
+    static const enemies::FormPair forms(MakeForm);
     return forms;
 }
 
 game::BlockBehaviour& AddJumper(engine::Object& object, Colour colour) {
-    const game::EnemyForm& form = colour == Colour::Red ? TheForms().red : TheForms().black;
+    const game::EnemyForm& form = TheForms().Of(colour);
     enemies::SetLook(object, form.sprite, {0.8f, 0.9f});
     object.Add<engine::CapsuleCollider>(engine::Vec2{0.7f, 0.9f});
     auto& head = object.Add<engine::CircleCollider>(0.3f);

@@ -44,21 +44,13 @@ game::EnemyForm MakeForm(Colour colour) {
             .ballTemplate = ShotBall(colour)};
 }
 
-struct Forms {
-    game::EnemyForm red = MakeForm(Colour::Red), black = MakeForm(Colour::Black);
-    Forms() {
-        red.switchEntity = &black;
-        black.switchEntity = &red;
-    }
-};
-
-const Forms& TheForms() {
-    static const Forms forms;
+const enemies::FormPair& TheForms() {
+    static const enemies::FormPair forms(MakeForm);
     return forms;
 }
 
 game::BlockBehaviour& AddShooter(engine::Object& object, Colour colour) {
-    const game::EnemyForm& form = colour == Colour::Red ? TheForms().red : TheForms().black;
+    const game::EnemyForm& form = TheForms().Of(colour);
     enemies::SetLook(object, form.sprite, {0.9f, 0.8f});
     object.Add<engine::BoxCollider>(engine::Vec2{0.85f, 0.75f});
     enemies::AddBody(object, 1.0f);

@@ -42,21 +42,13 @@ game::EnemyForm MakeForm(Colour colour) {
         .sprite = enemies::Sprite(name)};
 }
 
-struct Forms {
-    game::EnemyForm red = MakeForm(Colour::Red), black = MakeForm(Colour::Black);
-    Forms() {
-        red.switchEntity = &black;
-        black.switchEntity = &red;
-    }
-};
-
-const Forms& TheForms() {
-    static const Forms forms;
+const enemies::FormPair& TheForms() {
+    static const enemies::FormPair forms(MakeForm);
     return forms;
 }
 
 game::BlockBehaviour& AddSpiker(engine::Object& object, Colour colour) {
-    const game::EnemyForm& form = colour == Colour::Red ? TheForms().red : TheForms().black;
+    const game::EnemyForm& form = TheForms().Of(colour);
     enemies::SetLook(object, form.sprite, {0.9f, 0.9f});
     auto& body = object.Add<engine::CircleCollider>(0.4f);
     enemies::AddBody(object, 0.0f).SetType(engine::BodyType::Kinematic);

@@ -24,16 +24,8 @@ game::EnemyForm MakeForm(Colour colour) {
             .lowerJaw = enemies::Sprite(name + "_lower")};
 }
 
-struct Forms {
-    game::EnemyForm red = MakeForm(Colour::Red), black = MakeForm(Colour::Black);
-    Forms() {
-        red.switchEntity = &black;
-        black.switchEntity = &red;
-    }
-};
-
-const Forms& TheForms() {
-    static const Forms forms;
+const enemies::FormPair& TheForms() {
+    static const enemies::FormPair forms(MakeForm);
     return forms;
 }
 
@@ -47,7 +39,7 @@ engine::SpriteRenderer& Jaw(engine::Object& object, const char* name, const std:
 }
 
 game::BlockBehaviour& AddWalker(engine::Object& object, Colour colour) {
-    const game::EnemyForm& form = colour == Colour::Red ? TheForms().red : TheForms().black;
+    const game::EnemyForm& form = TheForms().Of(colour);
     enemies::SetLook(object, form.sprite, {0.8f, 0.7f});
     object.Add<engine::CircleCollider>(0.45f);
     enemies::AddBody(object, 1.0f);

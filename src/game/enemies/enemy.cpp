@@ -13,6 +13,7 @@
 #include "game/blocks/sokoban.hpp"
 #include "game/blocks/spring.hpp"
 #include "game/blocks/tp_effect_controller.hpp"
+#include "game/blocks/zone_count.hpp"
 #include "game/enemies/ball.hpp"
 #include "game/enemies/flyer_enemy.hpp"
 #include "game/enemies/jumper_enemy.hpp"
@@ -144,23 +145,7 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
     bool moved = false;
     switch (block->blockType) {
         case BlockType::bounceBlock:
-        case BlockType::jumpPlus:
             ++jumpBonus;
-            break;
-        case BlockType::jumpMinus:
-            --jumpBonus;
-            break;
-        case BlockType::forceRight:
-            forceBlocks.x += 1;
-            break;
-        case BlockType::forceUp:
-            forceBlocks.y += 1;
-            break;
-        case BlockType::forceLeft:
-            forceBlocks.x -= 1;
-            break;
-        case BlockType::forceDown:
-            forceBlocks.y -= 1;
             break;
         case BlockType::teleport:
             Teleport(*block, moved);
@@ -212,6 +197,7 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
             TurnAt(*block);
             break;
         default:
+            CountZone(block->blockType, true, forceBlocks, jumpBonus);
             break;
     }
     if (moved || spiker) return;
@@ -273,25 +259,10 @@ void Enemy::OnTriggerExit(engine::Collider& other) {
             TryDie(false);
             break;
         case BlockType::bounceBlock:
-        case BlockType::jumpPlus:
             --jumpBonus;
             break;
-        case BlockType::jumpMinus:
-            ++jumpBonus;
-            break;
-        case BlockType::forceRight:
-            forceBlocks.x -= 1;
-            break;
-        case BlockType::forceUp:
-            forceBlocks.y -= 1;
-            break;
-        case BlockType::forceLeft:
-            forceBlocks.x += 1;
-            break;
-        case BlockType::forceDown:
-            forceBlocks.y += 1;
-            break;
         default:
+            if (CountZone(block->blockType, false, forceBlocks, jumpBonus)) break;
             if (auto* mover = dynamic_cast<MovingBlockBehaviour*>(block)) mover->UnContact(GetTransform());
             break;
     }

@@ -14,6 +14,7 @@
 #include "game/blocks/spring.hpp"
 #include "game/blocks/tp_effect_controller.hpp"
 #include "game/blocks/trap_block_black.hpp"
+#include "game/blocks/zone_count.hpp"
 #include "game/enemies/ball.hpp"
 #include "game/enemies/shoot_ball.hpp"
 #include "game/enemies/spike.hpp"
@@ -126,6 +127,7 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PlayerController::TriggerBlockRule(BlockBehaviour& block, engine::Collider& other, bool& skipRest) {
+    if (CountZone(block.blockType, true, forceBlocks, jumpBonus)) return;
     PlayerAnimator* animator = Animator();
     switch (block.blockType) {
         case BlockType::teleport: {
@@ -144,24 +146,6 @@ void PlayerController::TriggerBlockRule(BlockBehaviour& block, engine::Collider&
         }
         case BlockType::sokoban:
             if (auto* box = dynamic_cast<Sokoban*>(&block)) box->Contact(lastVelocity);
-            return;
-        case BlockType::forceRight:
-            forceBlocks.x += 1;
-            return;
-        case BlockType::forceUp:
-            forceBlocks.y += 1;
-            return;
-        case BlockType::forceLeft:
-            forceBlocks.x -= 1;
-            return;
-        case BlockType::forceDown:
-            forceBlocks.y -= 1;
-            return;
-        case BlockType::jumpPlus:
-            jumpBonus += 1;
-            return;
-        case BlockType::jumpMinus:
-            jumpBonus -= 1;
             return;
         case BlockType::dashBonusBlock: {
             Vec2 legsOffset = PartPosition(legs) - GetTransform().Position();
@@ -244,26 +228,8 @@ void PlayerController::OnTriggerStay(engine::Collider& other) {
 void PlayerController::OnTriggerExit(engine::Collider& other) {
     if (alreadyDead) return;
     BlockBehaviour* block = BlockOf(&other);
-    if (!block) return;
+    if (!block || CountZone(block->blockType, false, forceBlocks, jumpBonus)) return;
     switch (block->blockType) {
-        case BlockType::forceRight:
-            forceBlocks.x -= 1;
-            break;
-        case BlockType::forceUp:
-            forceBlocks.y -= 1;
-            break;
-        case BlockType::forceLeft:
-            forceBlocks.x += 1;
-            break;
-        case BlockType::forceDown:
-            forceBlocks.y += 1;
-            break;
-        case BlockType::jumpPlus:
-            jumpBonus -= 1;
-            break;
-        case BlockType::jumpMinus:
-            jumpBonus += 1;
-            break;
         case BlockType::movingBlock:
         case BlockType::movingPlatform:
         case BlockType::movingBlockFast:
