@@ -139,15 +139,10 @@ void BaseCrowler::OnFrame() {
 }
 
 void BaseCrowler::TryDie(bool isDashReason) {
-    if (Dead()) return;
-    if (isDashReason && canDie) {
+    DieLeavingParts(isDashReason, [&] {
         DieParts();
-        if (_sound) _sound->Stop();
-        Die();
-    } else if (boosters.Get(Bonuses::Red) <= 0 && canDie) {
-        DieParts();
-        Enemy::TryDie(false);
-    }
+        if (isDashReason && _sound) _sound->Stop();
+    });
 }
 
 void BaseCrowler::DieParts() {

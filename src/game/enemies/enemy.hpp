@@ -106,6 +106,15 @@ class Enemy : public BlockBehaviour, public IEntity {
 
   protected:
     void OnDestroyed() override;
+    /// TryDie for a kind that leaves pieces of its body: when the kill gets past the red booster
+    /// (a dash kill always does), leaveParts runs, then the enemy dies.
+    template <class LeaveParts>
+    void DieLeavingParts(bool isDashReason, LeaveParts&& leaveParts) {
+        if (Dead() || !canDie) return;
+        if (!isDashReason && boosters.Get(Bonuses::Red) > 0) return;
+        leaveParts();
+        Die();
+    }
     /// The enemy's own body collider, skipped by its casts.
     [[nodiscard]] bool IsSelf(const engine::Collider* collider) const;
     engine::Transform* FetchPlayer();

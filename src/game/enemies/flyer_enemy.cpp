@@ -140,15 +140,10 @@ void FlyerEnemy::ReachPlayerPos() {
 }
 
 void FlyerEnemy::TryDie(bool isDashReason) {
-    if (Dead()) return;
-    if (isDashReason && canDie) {
+    DieLeavingParts(isDashReason, [&] {
         DieParts();
-        if (_sound) _sound->Stop();
-        Die();
-    } else if (boosters.Get(Bonuses::Red) <= 0 && canDie) {
-        DieParts();
-        Enemy::TryDie(false);
-    }
+        if (isDashReason && _sound) _sound->Stop();
+    });
 }
 
 void FlyerEnemy::DieParts() {

@@ -75,14 +75,7 @@ void JumperEnemy::OnFrame() {
 }
 
 void JumperEnemy::TryDie(bool isDashReason) {
-    if (Dead()) return;
-    if (isDashReason && canDie) {
-        TryInstanceDeadBodyParts();
-        Die();
-    } else if (boosters.Get(Bonuses::Red) <= 0 && canDie) {
-        TryInstanceDeadBodyParts();
-        Enemy::TryDie(false);
-    }
+    DieLeavingParts(isDashReason, [&] { TryInstanceDeadBodyParts(); });
 }
 
 void JumperEnemy::TryInstanceDeadBodyParts() {

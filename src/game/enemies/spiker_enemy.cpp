@@ -102,14 +102,7 @@ void SpikerEnemy::NoEnemies() {
 }
 
 void SpikerEnemy::TryDie(bool isDashReason) {
-    if (Dead()) return;
-    if (isDashReason && canDie) {
-        DieParts();
-        Die();
-    } else if (boosters.Get(Bonuses::Red) <= 0 && canDie) {
-        DieParts();
-        Enemy::TryDie(false);
-    }
+    DieLeavingParts(isDashReason, [&] { DieParts(); });
 }
 
 void SpikerEnemy::DieParts() {
