@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -44,6 +45,17 @@ std::string ReadFile(const std::string& path, bool* ok) {
     return s.str();
 }
 
+// An installed server seeds from the installed game's world; a built one from the tree's.
+std::string DefaultSeedFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto installed = exe.parent_path().parent_path() / "share" / "bopvex" / "assets" / "world";
+        if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    }
+    return BOPVEX_WORLD_SEED_DIR;
+}
+
 int Fail(const std::string& message) {
     std::cerr << "bopvex-server: " << message << "\n";
     return 1;
@@ -52,7 +64,7 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string listen = "127.0.0.1:8420", db = "world.sqlite", seed = BOPVEX_WORLD_SEED_DIR, cert, key,
+    std::string listen = "127.0.0.1:8420", db = "world.sqlite", seed = DefaultSeedFolder(), cert, key,
                 verifier;
     std::vector<std::pair<std::string, std::string>> titles;
     std::string challenges;

@@ -28,14 +28,14 @@ std::filesystem::path ExecutableFolder() {
 }
 
 std::vector<std::filesystem::path> AssetFolders() {
+    // An installed game (bin/bopvex beside share/bopvex/assets) reads its own copy first; a
+    // build reads the tree it was built from.
     std::vector<std::filesystem::path> folders = g_extraAssetFolders;
+    auto exe = ExecutableFolder();
+    if (!exe.empty()) folders.push_back(exe.parent_path() / "share" / "bopvex" / "assets");
     folders.emplace_back(BOPVEX_GENERATED_ASSET_DIR);
     folders.emplace_back(BOPVEX_ASSET_DIR);
-    auto exe = ExecutableFolder();
-    if (!exe.empty()) {
-        folders.push_back(exe / "assets");
-        folders.push_back(exe.parent_path() / "share" / "bopvex" / "assets");
-    }
+    if (!exe.empty()) folders.push_back(exe / "assets");
     return folders;
 }
 

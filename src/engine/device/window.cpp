@@ -1,13 +1,30 @@
 #include "engine/device/window.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/device/paths.hpp"
 #include "engine/scene/log.hpp"
 
 namespace engine {
+namespace {
+
+// The desktop's icon for the window, drawn from the same picture the installed entry uses.
+void SetIcon(SDL_Window* window, const std::string& asset) {
+    auto path = paths::FindAsset(asset);
+    if (path.empty()) return;
+    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+}  // namespace
 
 Window::Window(const Options& options) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -26,6 +43,7 @@ Window::Window(const Options& options) {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    SetIcon(window_, options.icon);
     log::Info("window {}x{} points, {}x pixels", w, h, PixelScale());
 }
 

@@ -16,6 +16,7 @@ class Window {
         std::string title = "Bopvex";
         int width = 540;  // logical size, scaled down when the desktop is smaller
         int height = 960;
+        std::string icon = "icon.svg";  // an SVG asset; no icon when it is missing
     };
     explicit Window(const Options& options);
     ~Window();
