@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     server->set_tcp_nodelay(true);
     server->new_task_queue = [] { return new httplib::ThreadPool(64); };
     server->set_keep_alive_timeout(2);
-    server->set_payload_max_length(services::World::kMaxBody + 64 * 1024);
+    server->set_payload_max_length(services::World::kMaxBody + size_t{64} * 1024);
     server->Post(R"(/api/([a-z._]{1,32}))", [&](const httplib::Request& req, httplib::Response& res) {
         std::string ticket;
         auto auth = req.get_header_value("Authorization");
@@ -185,14 +185,16 @@ int main(int argc, char** argv) {
 
     int bound = port == 0 ? server->bind_to_any_port(host) : (server->bind_to_port(host, port) ? port : -1);
     if (bound < 0) {
-        pthread_kill(stopper.native_handle(), SIGTERM);
+        // Wakes the thread that waits for a stop signal in sigwait; it ends on its own.
+        pthread_kill(stopper.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
         stopper.join();
         return Fail("cannot listen on " + listen);
     }
     std::cout << "listening on " << host << ":" << bound << std::endl;
     server->listen_after_bind();
     if (stopper.joinable()) {
-        pthread_kill(stopper.native_handle(), SIGTERM);
+        // Wakes the thread that waits for a stop signal in sigwait; it ends on its own.
+        pthread_kill(stopper.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
         stopper.join();
     }
     std::cout << "stopped" << std::endl;

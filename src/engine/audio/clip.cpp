@@ -52,7 +52,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& asset) {
             bits = Le16(fmt + 14);
             in.seekg(size - 16 + (size & 1), std::ios::cur);
         } else if (std::memcmp(chunk, "data", 4) == 0 && channels > 0 && rate > 0 && bits > 0) {
-            float length = static_cast<float>(size) / static_cast<float>(channels * (bits / 8) * rate);
+            const int bytesPerSecond = channels * (bits / 8) * rate;  // samples are whole bytes
+            float length = static_cast<float>(size) / static_cast<float>(bytesPerSecond);
             auto clip = std::make_shared<AudioClip>(asset, path.string(), length, rate, channels);
             cache[asset] = clip;
             return clip;

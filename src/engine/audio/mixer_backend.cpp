@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -84,7 +85,7 @@ class MixerBackend : public Backend {
 
   private:
     static int Level(float volume) {
-        return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+        return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     }
     [[nodiscard]] bool Owns(Voice voice) const {
         int channel = ChannelOf(voice);

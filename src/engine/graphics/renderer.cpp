@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -28,7 +29,7 @@ double Ms(std::chrono::steady_clock::time_point since) {
 }
 
 uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 struct Painting {
@@ -120,7 +121,7 @@ struct Renderer::Impl {
     static bool Opaque(SDL_Surface* argb) {
         for (int y = 0; y < argb->h; ++y) {
             const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                                y * argb->pitch);
+                                                                static_cast<ptrdiff_t>(y) * argb->pitch);
             for (int x = 0; x < argb->w; ++x) {
                 if ((row[x] >> 24) != 0xff) return false;
             }

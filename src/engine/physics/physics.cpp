@@ -47,7 +47,9 @@ uint64_t PoseStamp(const Transform& t, const Transform* stop) {
 }
 
 Collider* ColliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+    // Box2D keeps user data as an integer wide enough for a pointer.
+    return reinterpret_cast<Collider*>(  // NOLINT(performance-no-int-to-ptr)
+        const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
 // Twice the signed area; a piece with none cannot be a polygon.
@@ -751,6 +753,7 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
                 found[c->seq_] = c;
         });
         std::vector<Collider*> out;
+        out.reserve(found.size());
         for (auto& [seq, c] : found) out.push_back(c);
         return out;
     }
@@ -762,6 +765,7 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
 
     static std::vector<RaycastHit> Sorted(std::map<uint64_t, RaycastHit>& best) {
         std::vector<RaycastHit> out;
+        out.reserve(best.size());
         for (auto& [seq, hit] : best) out.push_back(hit);
         std::stable_sort(out.begin(), out.end(),
                          [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

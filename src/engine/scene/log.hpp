@@ -11,7 +11,7 @@ enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string_view message);
 /// Sends the log also to a file, which is restarted (the old one kept as ".1") past maxBytes.
-void SetFile(const std::string& path, size_t maxBytes = 2 * 1024 * 1024);
+void SetFile(const std::string& path, size_t maxBytes = size_t{2} * 1024 * 1024);
 /// Keeps lines off standard error (tests keep their output clean with it).
 void SetQuiet(bool quiet);
 

@@ -49,7 +49,16 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 Preferences::~Preferences() {
-    Save();
+    SaveQuietly();
+}
+
+// For destructors: a failure to save at exit is logged, never thrown.
+void Preferences::SaveQuietly() noexcept {
+    try {
+        if (!Save()) log::Error("preferences not saved to {}", file_.string());
+    } catch (const std::exception& e) {
+        log::Error("preferences not saved: {}", e.what());
+    }
 }
 
 Preferences& Preferences::Shared() {
@@ -161,7 +170,7 @@ void Preferences::Update(double nowSeconds) {
 }
 
 PreferencesSaver::~PreferencesSaver() {
-    if (g_shared) g_shared->Save();
+    if (g_shared) g_shared->SaveQuietly();
 }
 
 void PreferencesSaver::OnLayout(Engine& engine) {

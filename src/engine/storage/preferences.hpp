@@ -41,6 +41,8 @@ class Preferences {
 
     /// Writes now if anything changed. False when the write failed (it is tried again later).
     bool Save();
+    /// Save() for destructors and exits: a failure is logged, never thrown.
+    void SaveQuietly() noexcept;
     /// Writes once kDebounceSeconds of real time have passed since the last change.
     void Update(double nowSeconds);
     [[nodiscard]] bool Dirty() const { return dirty_; }

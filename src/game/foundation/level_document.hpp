@@ -23,7 +23,7 @@ class LevelFormatError : public std::runtime_error {
 namespace level_document {
 
 /// Limits of a readable document.
-inline constexpr size_t kMaxBytes = 32 * 1024 * 1024;
+inline constexpr size_t kMaxBytes = size_t{32} * 1024 * 1024;
 inline constexpr int kMaxDepth = 8;
 inline constexpr size_t kMaxBlocks = 500000;
 inline constexpr size_t kMaxWinCondition = 1024;

@@ -34,6 +34,13 @@ using engine::Vec2;
 
 namespace {
 
+// Spikers and balls kill a robot that touches them only while their own rule says so.
+bool KillsOnTouch(Enemy& enemy) {
+    if (auto* spiker = dynamic_cast<SpikerEnemy*>(&enemy)) return spiker->KillOnTouch();
+    if (auto* ball = dynamic_cast<Ball*>(&enemy)) return ball->KillOnTouch();
+    return false;
+}
+
 bool Kills(BlockType type) {
     return type == BlockType::redSpike || type == BlockType::deathBlock;
 }
@@ -54,9 +61,7 @@ void PlayerController::OnCollisionEnter(const engine::Collision& collision) {
     if (auto* enemy = other.GetInParent<Enemy>()) {
         if (StateIs<DashRushState>()) {
             enemy->TryDie(true);
-        } else if (auto* spiker = dynamic_cast<SpikerEnemy*>(enemy); spiker && spiker->KillOnTouch()) {
-            return DieUnlessInvincible();
-        } else if (auto* ball = dynamic_cast<Ball*>(enemy); ball && ball->KillOnTouch()) {
+        } else if (KillsOnTouch(*enemy)) {
             return DieUnlessInvincible();
         }
     }

@@ -270,7 +270,7 @@ void PlayerController::OnTap(Vec2 tap) {
                 if (PlaymodeManager::DecreaseGroundJumps()) {
                     Hop1(tap, _jumpDirection * _params->minJumpForce + Vec2{0.5f * Rb().Velocity().x, 0.0f});
                 }
-            } else if (StateIs<StandingState>()) {
+            } else if (StateIs<StandingState>()) {  // NOLINT(bugprone-branch-clone): a rule of its own
                 if (bonusManager->TryJump(_jumpsCount) && PlaymodeManager::DecreaseGroundJumps())
                     Hop1(tap, {});
             } else if (auto* stick = dynamic_cast<StickState*>(_state.get())) {

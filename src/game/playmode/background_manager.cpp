@@ -107,7 +107,7 @@ void BackgroundManager::LoadBackAsync(int id) {
         }
         // The sprite is rasterised when it is first drawn; what arrives here is the
         // found asset.
-        std::string path = paths[i];
+        const std::string& path = paths[i];
         Invoke(0.0f, [this, layer, path, back, generation] {
             if (generation != loadGeneration_) return;  // a newer load took over
             SpriteLoaded(layer, engine::paths::FindAsset(path).empty() ? std::string() : path, back);

@@ -21,7 +21,8 @@ class Analytics {
 // and a new file starts, so the two together stay under twice the bound.
 class FileAnalytics : public Analytics {
   public:
-    FileAnalytics(std::string client, std::string file, std::uintmax_t max_bytes = 256 * 1024);
+    FileAnalytics(std::string client, std::string file,
+                  std::uintmax_t max_bytes = std::uintmax_t{256} * 1024);
     void Event(const std::string& name, const std::map<std::string, std::string>& params = {}) override;
     void ErrorEvent(const std::string& severity, const std::string& message) override;
     void AdEvent(const std::string& action, const std::string& network,

@@ -6,7 +6,7 @@ namespace services {
 namespace {
 
 constexpr std::size_t kMaxKey = 64;
-constexpr std::size_t kMaxValue = 64 * 1024;
+constexpr std::size_t kMaxValue = std::size_t{64} * 1024;
 constexpr std::size_t kMaxKeys = 100;
 
 std::vector<std::string> Keys(const json& r) {
