@@ -1,5 +1,5 @@
 // The fail screen: the level's name in its difficulty colour, the band, the number of this try,
-// and Exit, Edit and the gold Retry.
+// and Exit, Edit and the gold Retry; in the endless run also Skip.
 #include "content/hud/hud_parts.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
@@ -28,6 +28,9 @@ game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager
     eui::Button& retry = kit::MainButton(buttons, "Retry");
     kit::Want(retry.GetObject(), 300, theme::kButtonHeight, 1.6f);
     retry.onClick.Subscribe(manager, [&manager] { manager.OnRestartButtonClick(); });
+    eui::Button& skip = kit::DarkButton(buttons, "Skip");
+    skip.GetObject().SetActive(false);
+    fail.skip = skip;
 
     screen.SetActive(false);
     return fail;

@@ -2,11 +2,14 @@
 
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
+#include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
+#include "game/foundation/save_manager.hpp"
 #include "game/online/constructor_level_button.hpp"
 #include "game/online/level_cloud.hpp"
 #include "game/online/online_hooks.hpp"
 #include "game/online/story_mode_list.hpp"
+#include "game/playmode/background_manager.hpp"
 
 namespace content::online {
 
@@ -239,6 +242,47 @@ Handle<game::StoryScreen> BuildStoryScreen(Engine& engine) {
     return handle;
 }
 
+namespace {
+
+// A dialog of the current scene with one button that closes it.
+void Tell(const std::string& title, const std::string& body) {
+    std::vector<eui::Button*> made;
+    Object& dialog = kit::Dialog(engine::World(), title, body, {"OK"}, &made);
+    dialog.name = "LevelNotLoaded";
+    Handle<Object> handle(dialog);
+    made[0]->onClick.Subscribe(dialog, [handle] {
+        if (handle) engine::World().Destroy(*handle);
+    });
+}
+
+}  // namespace
+
+void HookOnlineDialogs() {
+    game::OnlineHooks::levelNotLoaded = [] {
+        Tell("Level not loaded", "The level could not be fetched. Check the connection and try again.");
+    };
+    game::OnlineHooks::confirmDelete = [](const std::string& name, std::function<void()> deleted) {
+        std::vector<eui::Button*> made;
+        Object& dialog = kit::Dialog(engine::World(), "Delete level?", name + " will be gone for good.",
+                                     {"Delete level", "Keep"}, &made);
+        dialog.name = "DeleteConfirm";
+        Handle<Object> handle(dialog);
+        made[0]->onClick.Subscribe(dialog, [handle, name, deleted] {
+            try {
+                game::SaveManager::DeleteLevel(name);
+                if (deleted) deleted();
+            } catch (const std::exception& e) {
+                engine::log::Error("level {} not deleted: {}", name, e.what());
+            }
+            if (handle) engine::World().Destroy(*handle);
+        });
+        made[1]->onClick.Subscribe(dialog, [handle] {
+            if (handle) engine::World().Destroy(*handle);
+        });
+    };
+    game::OnlineHooks::resetBackground = [] { game::BackgroundManager::ResetBackground(); };
+}
+
 void AddOnlineManagers(Engine& engine) {
     Object& managers = engine.CreateObject("online managers");
     managers.Add<game::LevelCloud>();
@@ -255,6 +299,7 @@ OnlineScreens BuildOnlineScreens(Engine& engine, OnlineLevelListScreen::PlayOpti
     game::OnlineHooks::showLevelInfo = [info] {
         if (info) info->Show();
     };
+    HookOnlineDialogs();
     return screens;
 }
 

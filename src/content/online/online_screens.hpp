@@ -28,6 +28,10 @@ struct OnlineScreens {
 OnlineScreens BuildOnlineScreens(engine::Engine& engine, game::OnlineLevelListScreen::PlayOption kind =
                                                              game::OnlineLevelListScreen::PlayOption::levels);
 
+/// The hooks that tell the player: a level that could not be fetched, the deletion of an own
+/// level; and the reset of the kept background before a story or run level.
+void HookOnlineDialogs();
+
 /// The story's list of open levels with the endless run's button, inactive.
 engine::Handle<game::StoryScreen> BuildStoryScreen(engine::Engine& engine);
 

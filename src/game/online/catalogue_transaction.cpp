@@ -8,6 +8,12 @@
 namespace game {
 
 void RunCatalogueTransaction(const std::string& what, std::function<void(CloudLists&)> edit) {
+    RunCatalogueTransaction(
+        what, [edit = std::move(edit)](CloudLists& lists, services::Transaction&) { edit(lists); });
+}
+
+void RunCatalogueTransaction(const std::string& what,
+                             std::function<void(CloudLists&, services::Transaction&)> edit) {
     services::DocumentStore* store = LevelCloud::db();
     if (!store) return;
     LevelCloud::CaptureBands();
@@ -21,7 +27,7 @@ void RunCatalogueTransaction(const std::string& what, std::function<void(CloudLi
         }
         std::string written;
         LevelCloud::ParseAndPublish(parsed["data"].get<std::string>(), [&](CloudLists& lists) {
-            edit(lists);
+            edit(lists, tx);
             written = lists.onlineMapsNamesWithParams.Write();
         });
         tx.Set(LevelCloud::MapCollection, LevelCloud::MapListWithParamsDocument,

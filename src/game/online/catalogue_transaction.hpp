@@ -6,9 +6,13 @@
 #include <string>
 
 #include "game/online/cloud_lists.hpp"
+#include "services/documents/document_store.hpp"
 
 namespace game {
 
 void RunCatalogueTransaction(const std::string& what, std::function<void(CloudLists&)> edit);
+/// The same, for an edit that reads other documents inside the same transaction.
+void RunCatalogueTransaction(const std::string& what,
+                             std::function<void(CloudLists&, services::Transaction&)> edit);
 
 }  // namespace game

@@ -37,8 +37,8 @@ CatalogueEntry LevelCloud::GetParamsForNewLevel(const std::string& creatorName) 
     CatalogueEntry e;
     e.values = {{"j", CatalogueValue::Text(creatorName)},
                 {"c", CatalogueValue::Int(0)},
-                {"d", CatalogueValue::Int(0)},
-                {"e", CatalogueValue::Int(0)},
+                {"d", CatalogueValue::Int(99999)},
+                {"e", CatalogueValue::Int(99999)},
                 {"b", CatalogueValue::Int(0)},
                 {"f", CatalogueValue::Number(0.0)},
                 {"g", CatalogueValue::Null()},

@@ -5,6 +5,7 @@
 #include "engine/scene/object.hpp"
 #include "game/foundation/difficulty_colors.hpp"
 #include "game/foundation/level_builder.hpp"
+#include "game/online/story_mode_list.hpp"
 #include "game/playmode/hud/edit_level.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
 
@@ -54,6 +55,16 @@ void FailScreen::SetOnlinePanel() {
     SetShown(likeButton, true);
     SetShown(dislikeButton, true);
     SetShown(shareButton, true);
+    const bool endless = LevelBuilder::storyLevel && LevelBuilder::infStoryLevel;
+    SetShown(skip, endless);
+    if (!endless) return;
+    if (eui::Button* button = skip.Get()) {
+        button->onClick.Subscribe(*this, [] {
+            StoryModeList::levelsRandomStreaNoSkips = 0;
+            StoryModeList::RandomLevel();
+        });
+    }
+    StoryModeList::levelsRandomStreak = 0;
 }
 
 void FailScreen::SetOfflinePanel() {
@@ -63,6 +74,7 @@ void FailScreen::SetOfflinePanel() {
     SetShown(likeButton, false);
     SetShown(dislikeButton, false);
     SetShown(shareButton, false);
+    SetShown(skip, false);
 }
 
 }  // namespace game
