@@ -114,7 +114,9 @@ Handle<OnlineLevelListScreen> BuildList(Engine& engine, OnlineLevelListScreen::P
                       : kind == OnlineLevelListScreen::PlayOption::history ? "Played levels"
                                                                            : "Levels");
     auto& name = kit::TextInput(panel, "Level name");
+    name.GetObject().name = "Level name filter";
     auto& creator = kit::TextInput(panel, "Creator");
+    creator.GetObject().name = "Creator filter";
     kit::List& rows = kit::MakeList(panel, 1000, "No levels here yet", "The levels could not be loaded");
     list.buttonsContentT = rows.content;
     list.rowTemplate = LevelRowTemplate;
@@ -193,7 +195,9 @@ Handle<game::LevelInfoScreen> BuildInfo(Engine& engine) {
     close.onClick.Subscribe(info, [handle] {
         if (handle) handle->OnNoButtonClick();
     });
-    kit::MainButton(buttons, "Play").onClick.Subscribe(info, [handle] {
+    auto& play = kit::MainButton(buttons, "Play");
+    play.GetObject().name = "Play level";
+    play.onClick.Subscribe(info, [handle] {
         if (handle) handle->OnYesButtonClick();
     });
     screen.SetActive(false);
