@@ -230,8 +230,8 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool online) {
 
 void WinScreen::OfferNextStory(const Level& level) {
     if (StoryModeList::TryLoadNextLevel(level.MetaData.LevelName, _nextTrainingButton)) {
+        // The story's own way out stays: the one exit button leaves a story level too.
         SetShown(_nextTrainingButton, true);
-        SetShown(exit, false);
         if (eui::Button* next = _nextTrainingButton.Get()) {
             next->onClick.Subscribe(*this,
                                     [] { LastMenuHandler::SaveMenu(LastMenuHandler::PrevMenu::playStory); });
