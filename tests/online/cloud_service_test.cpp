@@ -159,6 +159,39 @@ TEST_F(CloudPublishing, UploadStoresTheLevelUnderThePlayersName) {
     EXPECT_EQ(list.back(), id);
 }
 
+// The player hears of success only once every write has succeeded; an upload needs a display
+// name, and one asked for before the catalogue has been read waits for it.
+TEST(CloudUpload, SuccessOnlyWhenEveryWriteSucceeded) {
+    CloudWorld world({}, false);
+    game::LevelBuilder::_LevelForBuild = Level("Early Bird", "");
+    std::vector<bool> told;
+    LevelCloud::ShareOnline([&](bool ok) { told.push_back(ok); });
+    world.Settle();
+    EXPECT_TRUE(told.empty()) << "the upload waits for the catalogue";
+    world.StartManager();
+    ASSERT_TRUE(world.RunUntil([&] { return !told.empty(); }));
+    world.Settle();
+    EXPECT_EQ(told, (std::vector<bool>{true}));
+    EXPECT_TRUE(world.CloudCatalogue().Contains("online_mapEarly Bird (by Ann)"));
+    EXPECT_EQ(world.CloudCatalogue().Find("online_mapEarly Bird (by Ann)")->Find("d")->AsInt(), 99999);
+
+    game::BackendController::PlayerInfo::Data().DisplayName = "";
+    told.clear();
+    LevelCloud::ShareOnline([&](bool ok) { told.push_back(ok); });
+    EXPECT_EQ(told, (std::vector<bool>{false})) << "no display name, no creator";
+
+    game::BackendController::PlayerInfo::Data().DisplayName = "Ann";
+    services::ServiceFaults down;
+    down.always_fail = true;
+    world.client->SetFaults(down);
+    told.clear();
+    game::LevelBuilder::_LevelForBuild = Level("Lost Upload", "");
+    LevelCloud::ShareOnline([&](bool ok) { told.push_back(ok); });
+    ASSERT_TRUE(world.RunUntil([&] { return !told.empty(); }));
+    world.Settle();
+    EXPECT_EQ(told, (std::vector<bool>{false}));
+}
+
 TEST_F(CloudPublishing, PlaysAndRecordsCountInBothDocuments) {
     const std::string id = Upload();
     LevelCloud::UpdateCommonLevelsInfoCollection(

@@ -59,6 +59,9 @@ class LevelCloud : public Singleton<LevelCloud> {
     static inline engine::Event<> OnLevelsLoad;
     /// The last start-up read of the catalogue failed (it is being tried again).
     static inline bool catalogueReadFailed = false;
+    /// The catalogue has been read in this launch; uploads wait for it, since they decide from
+    /// it whether a level is new.
+    static inline bool catalogueRead = false;
 
     /// The main thread's view of the last catalogue read.
     static const CloudLists& Lists();
@@ -164,6 +167,7 @@ class LevelCloud : public Singleton<LevelCloud> {
 
   private:
     static inline uint64_t playRequest_ = 0;
+    static inline std::vector<std::function<void()>> waitingForCatalogue_;
     float catalogueRetry_ = -1.0f, challengesRetry_ = -1.0f;
     bool catalogueLoaded_ = false, challengesLoaded_ = false;
 };
