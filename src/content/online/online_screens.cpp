@@ -170,19 +170,7 @@ Handle<game::LevelInfoScreen> BuildInfo(Engine& engine) {
     info._bestScoreOwner->wrap = true;
     kit::Want(info._bestScoreOwner->GetObject(), -1, 100);
 
-    Object& votes = kit::ButtonRow(panel);
-    auto& likeButton = kit::Button(votes, "Like");
-    auto& like = likeButton.GetObject().Add<game::LikeButton>();
-    like.button = &likeButton;
-    like.image = likeButton.GetObject().Get<eui::Image>();
-    auto& dislikeButton = kit::Button(votes, "Dislike");
-    auto& dislike = dislikeButton.GetObject().Add<game::DislikeButton>();
-    dislike.button = &dislikeButton;
-    dislike.image = dislikeButton.GetObject().Get<eui::Image>();
-    like.dislikeButton = &dislike;
-    dislike.likeButton = &like;
-    like.pressed = dislike.pressed = theme::kCyan;
-    like.usual = dislike.usual = {1, 1, 1, 1};
+    VoteButtons(panel);
     auto rating = Cells(panel, {"Likes", "Dislikes", "Liked by"});
     info._likes = rating[0];
     info._dislikes = rating[1];
@@ -260,6 +248,24 @@ void Tell(const std::string& title, const std::string& body) {
 }
 
 }  // namespace
+
+VoteRow VoteButtons(Object& parent) {
+    Object& votes = kit::ButtonRow(parent);
+    votes.name = "votes";
+    auto& likeButton = kit::Button(votes, "Like");
+    auto& like = likeButton.GetObject().Add<game::LikeButton>();
+    like.button = &likeButton;
+    like.image = likeButton.GetObject().Get<eui::Image>();
+    auto& dislikeButton = kit::Button(votes, "Dislike");
+    auto& dislike = dislikeButton.GetObject().Add<game::DislikeButton>();
+    dislike.button = &dislikeButton;
+    dislike.image = dislikeButton.GetObject().Get<eui::Image>();
+    like.dislikeButton = &dislike;
+    dislike.likeButton = &like;
+    like.pressed = dislike.pressed = theme::kCyan;
+    like.usual = dislike.usual = {1, 1, 1, 1};
+    return {&votes, &likeButton, &dislikeButton};
+}
 
 void HookOnlineDialogs() {
     game::OnlineHooks::levelNotLoaded = [] {

@@ -20,6 +20,16 @@ void SetShown(const engine::Handle<engine::Object>& handle, bool shown) {
     if (engine::Object* target = handle.Get()) target->SetActive(shown);
 }
 
+// The vote buttons stand in a row of their own, which goes with them.
+void ShowVotes(const engine::Handle<eui::Button>& like, const engine::Handle<eui::Button>& dislike,
+               bool shown) {
+    SetShown(like, shown);
+    SetShown(dislike, shown);
+    if (eui::Button* button = like.Get()) {
+        if (engine::Object* row = button->GetObject().Parent()) row->SetActive(shown);
+    }
+}
+
 }  // namespace
 
 void FailScreen::OnCreate() {
@@ -52,8 +62,7 @@ void FailScreen::SetPanels(bool online) {
 void FailScreen::SetOnlinePanel() {
     SetShown(postLevel, false);
     SetShown(editLevel, false);
-    SetShown(likeButton, true);
-    SetShown(dislikeButton, true);
+    ShowVotes(likeButton, dislikeButton, true);
     SetShown(shareButton, true);
     const bool endless = LevelBuilder::storyLevel && LevelBuilder::infStoryLevel;
     SetShown(skip, endless);
@@ -71,8 +80,7 @@ void FailScreen::SetOfflinePanel() {
     const bool ownLevel = !LevelBuilder::trainingLevel && !LevelBuilder::storyLevel;
     SetShown(postLevel, ownLevel);
     SetShown(editLevel, ownLevel);
-    SetShown(likeButton, false);
-    SetShown(dislikeButton, false);
+    ShowVotes(likeButton, dislikeButton, false);
     SetShown(shareButton, false);
     SetShown(skip, false);
 }

@@ -42,6 +42,16 @@ void SetShown(const engine::Handle<engine::Object>& handle, bool shown) {
     if (engine::Object* target = handle.Get()) target->SetActive(shown);
 }
 
+// The vote buttons stand in a row of their own, which goes with them.
+void ShowVotes(const engine::Handle<eui::Button>& like, const engine::Handle<eui::Button>& dislike,
+               bool shown) {
+    SetShown(like, shown);
+    SetShown(dislike, shown);
+    if (eui::Button* button = like.Get()) {
+        if (engine::Object* row = button->GetObject().Parent()) row->SetActive(shown);
+    }
+}
+
 std::string Gold(const std::string& text) {
     return kGold + text + kEnd;
 }
@@ -247,8 +257,7 @@ void WinScreen::SetPanels(bool online) {
     const bool ownLevel = !LevelBuilder::trainingLevel && !LevelBuilder::storyLevel;
     SetShown(postLevel, !online && ownLevel);
     SetShown(editLevel, !online && ownLevel);
-    SetShown(likeButton, online);
-    SetShown(dislikeButton, online);
+    ShowVotes(likeButton, dislikeButton, online);
     SetShown(shareButton, online);
     if (eui::Button* leave = exit.Get()) {
         leave->onClick.Subscribe(*this, [this] {
