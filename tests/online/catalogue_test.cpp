@@ -84,7 +84,7 @@ TEST(Catalogue, ReadingRulesOfEntriesAndScoresDocuments) {
 TEST(Catalogue, NewEntryHasItsKeysInOrder) {
     game::catalogueClock = [] { return std::string("20260102030405"); };
     EXPECT_EQ(LevelCloud::GetParamsForNewLevel("Ann").Write(),
-              R"({"j":"Ann","c":0,"d":0,"e":0,"b":0,"f":0.0,"g":null,"a":0,"h":0,"i":0,)"
+              R"({"j":"Ann","c":0,"d":99999,"e":99999,"b":0,"f":0.0,"g":null,"a":0,"h":0,"i":0,)"
               R"("k":"20260102030405","l":"20260102030405"})");
     game::catalogueClock = nullptr;
     EXPECT_EQ(game::CatalogueDateNow().size(), 14u);
@@ -104,9 +104,10 @@ std::string BigCatalogue(int n) {
 }
 
 // One read of the catalogue as every transaction does it: parse, rebuild the lists, write it back.
-double Milliseconds(const std::string& text) {
+// The best of several runs: a busy machine only slows some of them.
+double Milliseconds(const std::string& text, int runs) {
     double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < runs; ++run) {
         LevelCloud::ResetForTests();
         auto start = std::chrono::steady_clock::now();
         std::string written;
@@ -121,8 +122,12 @@ double Milliseconds(const std::string& text) {
 }
 
 TEST(Catalogue, TenTimesTheLevelsCostAtMostFifteenTimesTheTime) {
-    double small = Milliseconds(BigCatalogue(1000));
-    double large = Milliseconds(BigCatalogue(10000));
+    const std::string smallText = BigCatalogue(1000), largeText = BigCatalogue(10000);
+    double small = 1e9, large = 1e9;
+    for (int round = 0; round < 3; ++round) {  // interleaved, so that a busy spell hits both
+        small = std::min(small, Milliseconds(smallText, 10));
+        large = std::min(large, Milliseconds(largeText, 2));
+    }
     RecordProperty("ms_1000", std::to_string(small));
     RecordProperty("ms_10000", std::to_string(large));
     std::printf("catalogue read: 1,000 levels %.2f ms, 10,000 levels %.2f ms, ratio %.1f\n", small, large,

@@ -121,7 +121,7 @@ TEST_F(CloudDownloads, CachedDifficultyComesFromHeldScoresOnly) {
         "");
     Level read = LevelCloud::ReadCachedDifficulty(CloudWorld::kFirstHop, Level("x", "y"));
     EXPECT_EQ(read.MetaData.LevelName, "x");
-    EXPECT_EQ(read.results.JumpBestScore, 0);  // a new entry's "d" reads as 0
+    EXPECT_EQ(read.results.JumpBestScore, 99999);  // no record yet
 }
 
 class CloudPublishing : public CloudDownloads {
@@ -157,6 +157,39 @@ TEST_F(CloudPublishing, UploadStoresTheLevelUnderThePlayersName) {
     auto list = nlohmann::json::parse(
         nlohmann::json::parse(*world.Read("maps", "list"))["onlineMapsList"].get<std::string>());
     EXPECT_EQ(list.back(), id);
+}
+
+// The player hears of success only once every write has succeeded; an upload needs a display
+// name, and one asked for before the catalogue has been read waits for it.
+TEST(CloudUpload, SuccessOnlyWhenEveryWriteSucceeded) {
+    CloudWorld world({}, false);
+    game::LevelBuilder::_LevelForBuild = Level("Early Bird", "");
+    std::vector<bool> told;
+    LevelCloud::ShareOnline([&](bool ok) { told.push_back(ok); });
+    world.Settle();
+    EXPECT_TRUE(told.empty()) << "the upload waits for the catalogue";
+    world.StartManager();
+    ASSERT_TRUE(world.RunUntil([&] { return !told.empty(); }));
+    world.Settle();
+    EXPECT_EQ(told, (std::vector<bool>{true}));
+    EXPECT_TRUE(world.CloudCatalogue().Contains("online_mapEarly Bird (by Ann)"));
+    EXPECT_EQ(world.CloudCatalogue().Find("online_mapEarly Bird (by Ann)")->Find("d")->AsInt(), 99999);
+
+    game::BackendController::PlayerInfo::Data().DisplayName = "";
+    told.clear();
+    LevelCloud::ShareOnline([&](bool ok) { told.push_back(ok); });
+    EXPECT_EQ(told, (std::vector<bool>{false})) << "no display name, no creator";
+
+    game::BackendController::PlayerInfo::Data().DisplayName = "Ann";
+    services::ServiceFaults down;
+    down.always_fail = true;
+    world.client->SetFaults(down);
+    told.clear();
+    game::LevelBuilder::_LevelForBuild = Level("Lost Upload", "");
+    LevelCloud::ShareOnline([&](bool ok) { told.push_back(ok); });
+    ASSERT_TRUE(world.RunUntil([&] { return !told.empty(); }));
+    world.Settle();
+    EXPECT_EQ(told, (std::vector<bool>{false}));
 }
 
 TEST_F(CloudPublishing, PlaysAndRecordsCountInBothDocuments) {
@@ -203,6 +236,59 @@ TEST_F(CloudPublishing, PlaysAndRecordsCountInBothDocuments) {
     ASSERT_TRUE(world.RunUntil([&] { return totals.has_value(); }));
     EXPECT_EQ(totals->first, 1u);
     EXPECT_EQ(totals->second, (game::Rating{1, 0}));
+}
+
+// Records are compared with what the cloud holds when the transaction runs, not with what the
+// player's copy showed: a worse record sent later never replaces a better one, and the owner of
+// the best time moves only with the time.
+TEST_F(CloudPublishing, RecordsAreComparedInsideTheTransaction) {
+    const std::string id = Upload();
+    struct Win {
+        double time;
+        int jumps, groundJumps;
+        const char* player;
+    };
+    struct Best {
+        double time;
+        int jumps, groundJumps;
+        const char* owner;
+    };
+    struct Case {
+        Win win;
+        Best after;
+    };
+    const Case cases[] = {
+        {{20.0, 5, 2, "Ann"}, {20.0, 5, 2, "Ann"}},  // the first win sets every record
+        {{25.0, 3, 4, "Bo"}, {20.0, 3, 2, "Ann"}},   // fewer jumps only: the time keeps its owner
+        {{10.0, 9, 1, "Cy"}, {10.0, 3, 1, "Cy"}},    // a better time takes its owner along
+        {{10.0, 3, 1, "Di"}, {10.0, 3, 1, "Cy"}},    // equal is no record
+    };
+    for (const Case& c : cases) {
+        // As if each player's copy still showed no records: everything is offered.
+        LevelCloud::UpdateCommonLevelsInfoCollection(id, {{"f", CatalogueValue::Number(c.win.time)},
+                                                          {"g", CatalogueValue::Text(c.win.player)},
+                                                          {"d", CatalogueValue::Int(c.win.jumps)},
+                                                          {"a", CatalogueValue::Int(1)},
+                                                          {"b", CatalogueValue::Int(1)},
+                                                          {"e", CatalogueValue::Int(c.win.groundJumps)}});
+        LevelCloud::UpdateSingleLevelInfoDocument(
+            id, {{"TimeBestKey", CatalogueValue::Number(c.win.time)},
+                 {"TimeBestScore_Owner", CatalogueValue::Text(c.win.player)},
+                 {"JumpBestKey", CatalogueValue::Int(c.win.jumps)},
+                 {"TriesKey", CatalogueValue::Int(1)},
+                 {"SucessfulTriesKey", CatalogueValue::Int(1)},
+                 {"JumpLandBestKey", CatalogueValue::Int(c.win.groundJumps)}});
+        world.Settle();
+        Level fromEntry = LevelCloud::ReadDictionaryToMap(Level(), *world.CloudCatalogue().Find(id));
+        Level fromScores = LevelCloud::ReadDocumentToMap(Level(), world.CloudScores(id));
+        for (const Level& level : {fromEntry, fromScores}) {
+            EXPECT_FLOAT_EQ(level.results.TimeBestScore, static_cast<float>(c.after.time)) << c.win.player;
+            EXPECT_EQ(level.results.TimeBestScore_Owner, c.after.owner) << c.win.player;
+            EXPECT_EQ(level.results.JumpBestScore, c.after.jumps) << c.win.player;
+            EXPECT_EQ(level.results.JumpLandBestScore, c.after.groundJumps) << c.win.player;
+        }
+    }
+    EXPECT_EQ(LevelCloud::ReadDocumentToMap(Level(), world.CloudScores(id)).results.wins, 4);
 }
 
 TEST_F(CloudPublishing, UploadingAgainKeepsThePlaceAndStartsTheScoresAfresh) {
@@ -286,6 +372,18 @@ TEST(CloudScores, LossesFinishedAtTheSameMomentOnTwoPhonesAllCount) {
     ASSERT_TRUE(world.RunUntil(
         [&] { return world.CloudCatalogue().Find(CloudWorld::kTwoSteps)->Find("a")->AsInt() == 2; }));
     EXPECT_EQ(world.CloudCatalogue().Find(CloudWorld::kTwoSteps)->Find("c")->AsInt(), 2);
+
+    // Two likes cast at once: each vote reads and writes in one transaction, so both count, and
+    // the catalogue ends with the Scores document's value.
+    LevelCloud::Scores::Like(CloudWorld::kTwoSteps, true);
+    LevelCloud::SetStore(second.get());
+    LevelCloud::Scores::Like(CloudWorld::kTwoSteps, true);
+    LevelCloud::SetStore(world.client.get());
+    ASSERT_TRUE(world.RunUntil([&] {
+        const game::CatalogueValue* likes = world.CloudCatalogue().Find(CloudWorld::kTwoSteps)->Find("h");
+        return likes && likes->AsInt() == 2;
+    }));
+    EXPECT_EQ(world.CloudScores(CloudWorld::kTwoSteps).Find("LikeKey")->AsInt(), 2);
     second.reset();
 }
 

@@ -28,7 +28,9 @@ TEST(StoryCoins, GrowWithBothStreaks) {
 class Story : public ::testing::Test {
   protected:
     void SetUp() override {
-        world.engine->RegisterScene(3, "Playmode", [](engine::Engine&) {});
+        world.engine->RegisterScene(3, "Playmode", [this](engine::Engine&) {
+            played.push_back(game::LevelBuilder::_LevelForBuild.MetaData.LevelName);
+        });
         story = &world.engine->CreateObject("story").Add<StoryModeList>();
         game::OnlineHooks::levelNotLoaded = [this] { ++failures; };
         ASSERT_TRUE(
@@ -50,6 +52,8 @@ class Story : public ::testing::Test {
     StoryModeList* story = nullptr;
     engine::Handle<engine::ui::Button> next;
     int failures = 0;
+    /// The levels play mode was loaded with, in order.
+    std::vector<std::string> played;
 };
 
 TEST_F(Story, WinningOpensTheNextLevelAndWiresTheNextButton) {
@@ -77,6 +81,24 @@ TEST_F(Story, AfterTheLastLevelTheEndlessRunGoesOnOnce) {
     EXPECT_EQ(story->currentRandomLevel, 1);
     ASSERT_TRUE(world.RunUntil([&] { return !story->loading && world.engine->SceneIndex() == 3; }));
     EXPECT_TRUE(game::LevelBuilder::infStoryLevel);
+}
+
+// A player who asks for another level while the first is still loading plays the one asked for
+// last, however the answers cross.
+TEST_F(Story, ASupersededRequestIsDropped) {
+    services::ServiceFaults crossing;
+    crossing.reorder = std::chrono::milliseconds(150);
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        crossing.seed = seed;
+        world.client->SetFaults(crossing);
+        played.clear();
+        StoryModeList::LoadLevelStart(0);
+        StoryModeList::LoadLevelStart(1);
+        world.Settle();
+        world.Settle();
+        world.Frame();
+        EXPECT_EQ(played, (std::vector<std::string>{"Two Steps"})) << "seed " << seed;
+    }
 }
 
 TEST_F(Story, AFailedFetchEndsTheWaitAndTellsThePlayer) {

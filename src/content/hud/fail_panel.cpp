@@ -1,6 +1,7 @@
 // The fail screen: the level's name in its difficulty colour, the band, the number of this try,
-// and Exit, Edit and the gold Retry.
+// and Exit, Edit and the gold Retry; in the endless run also Skip.
 #include "content/hud/hud_parts.hpp"
+#include "content/online/online_screens.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
 #include "game/playmode/hud/fail_screen.hpp"
@@ -22,12 +23,20 @@ game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager
     Object& tries = kit::InfoRow(panel, "Try", "1");
     fail._retriesText = tries.Children().back()->Get<eui::Text>();
 
+    // An online level's votes; the row is hidden with its buttons for other levels.
+    online::VoteRow votes = online::VoteButtons(panel);
+    fail.likeButton = *votes.like;
+    fail.dislikeButton = *votes.dislike;
+    votes.row->SetActive(false);
     Object& buttons = kit::ButtonRow(panel);
     kit::DarkButton(buttons, "Exit").onClick.Subscribe(manager, [&manager] { manager.OnExitButtonClick(); });
     fail.editLevel = kit::DarkButton(buttons, "Edit");
     eui::Button& retry = kit::MainButton(buttons, "Retry");
     kit::Want(retry.GetObject(), 300, theme::kButtonHeight, 1.6f);
     retry.onClick.Subscribe(manager, [&manager] { manager.OnRestartButtonClick(); });
+    eui::Button& skip = kit::DarkButton(buttons, "Skip");
+    skip.GetObject().SetActive(false);
+    fail.skip = skip;
 
     screen.SetActive(false);
     return fail;

@@ -2,6 +2,7 @@
 // jumps against the records, and Exit, Edit, Retry and Next. Gold goes to the one main action:
 // Next when there is a next level, else Retry.
 #include "content/hud/hud_parts.hpp"
+#include "content/online/online_screens.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
 #include "game/playmode/hud/win_screen.hpp"
@@ -65,6 +66,11 @@ game::WinScreen& BuildWinScreen(engine::Engine& world, game::PlaymodeUIManager& 
     win._jumpsText = RecordRow(panel, "Jumps", &win._newJumpRecord);
     win._groundJumpText = RecordRow(panel, "Ground jumps", nullptr);
 
+    // An online level's votes; the row is hidden with its buttons for other levels.
+    online::VoteRow votes = online::VoteButtons(panel);
+    win.likeButton = *votes.like;
+    win.dislikeButton = *votes.dislike;
+    votes.row->SetActive(false);
     Object& buttons = kit::ButtonRow(panel);
     win.exit = kit::DarkButton(buttons, "Exit");
     eui::Button& edit = kit::DarkButton(buttons, "Edit");

@@ -2,11 +2,14 @@
 
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
+#include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
+#include "game/foundation/save_manager.hpp"
 #include "game/online/constructor_level_button.hpp"
 #include "game/online/level_cloud.hpp"
 #include "game/online/online_hooks.hpp"
 #include "game/online/story_mode_list.hpp"
+#include "game/playmode/background_manager.hpp"
 
 namespace content::online {
 
@@ -111,7 +114,9 @@ Handle<OnlineLevelListScreen> BuildList(Engine& engine, OnlineLevelListScreen::P
                       : kind == OnlineLevelListScreen::PlayOption::history ? "Played levels"
                                                                            : "Levels");
     auto& name = kit::TextInput(panel, "Level name");
+    name.GetObject().name = "Level name filter";
     auto& creator = kit::TextInput(panel, "Creator");
+    creator.GetObject().name = "Creator filter";
     kit::List& rows = kit::MakeList(panel, 1000, "No levels here yet", "The levels could not be loaded");
     list.buttonsContentT = rows.content;
     list.rowTemplate = LevelRowTemplate;
@@ -165,19 +170,7 @@ Handle<game::LevelInfoScreen> BuildInfo(Engine& engine) {
     info._bestScoreOwner->wrap = true;
     kit::Want(info._bestScoreOwner->GetObject(), -1, 100);
 
-    Object& votes = kit::ButtonRow(panel);
-    auto& likeButton = kit::Button(votes, "Like");
-    auto& like = likeButton.GetObject().Add<game::LikeButton>();
-    like.button = &likeButton;
-    like.image = likeButton.GetObject().Get<eui::Image>();
-    auto& dislikeButton = kit::Button(votes, "Dislike");
-    auto& dislike = dislikeButton.GetObject().Add<game::DislikeButton>();
-    dislike.button = &dislikeButton;
-    dislike.image = dislikeButton.GetObject().Get<eui::Image>();
-    like.dislikeButton = &dislike;
-    dislike.likeButton = &like;
-    like.pressed = dislike.pressed = theme::kCyan;
-    like.usual = dislike.usual = {1, 1, 1, 1};
+    VoteButtons(panel);
     auto rating = Cells(panel, {"Likes", "Dislikes", "Liked by"});
     info._likes = rating[0];
     info._dislikes = rating[1];
@@ -190,7 +183,9 @@ Handle<game::LevelInfoScreen> BuildInfo(Engine& engine) {
     close.onClick.Subscribe(info, [handle] {
         if (handle) handle->OnNoButtonClick();
     });
-    kit::MainButton(buttons, "Play").onClick.Subscribe(info, [handle] {
+    auto& play = kit::MainButton(buttons, "Play");
+    play.GetObject().name = "Play level";
+    play.onClick.Subscribe(info, [handle] {
         if (handle) handle->OnYesButtonClick();
     });
     screen.SetActive(false);
@@ -239,6 +234,65 @@ Handle<game::StoryScreen> BuildStoryScreen(Engine& engine) {
     return handle;
 }
 
+namespace {
+
+// A dialog of the current scene with one button that closes it.
+void Tell(const std::string& title, const std::string& body) {
+    std::vector<eui::Button*> made;
+    Object& dialog = kit::Dialog(engine::World(), title, body, {"OK"}, &made);
+    dialog.name = "LevelNotLoaded";
+    Handle<Object> handle(dialog);
+    made[0]->onClick.Subscribe(dialog, [handle] {
+        if (handle) engine::World().Destroy(*handle);
+    });
+}
+
+}  // namespace
+
+VoteRow VoteButtons(Object& parent) {
+    Object& votes = kit::ButtonRow(parent);
+    votes.name = "votes";
+    auto& likeButton = kit::Button(votes, "Like");
+    auto& like = likeButton.GetObject().Add<game::LikeButton>();
+    like.button = &likeButton;
+    like.image = likeButton.GetObject().Get<eui::Image>();
+    auto& dislikeButton = kit::Button(votes, "Dislike");
+    auto& dislike = dislikeButton.GetObject().Add<game::DislikeButton>();
+    dislike.button = &dislikeButton;
+    dislike.image = dislikeButton.GetObject().Get<eui::Image>();
+    like.dislikeButton = &dislike;
+    dislike.likeButton = &like;
+    like.pressed = dislike.pressed = theme::kCyan;
+    like.usual = dislike.usual = {1, 1, 1, 1};
+    return {&votes, &likeButton, &dislikeButton};
+}
+
+void HookOnlineDialogs() {
+    game::OnlineHooks::levelNotLoaded = [] {
+        Tell("Level not loaded", "The level could not be fetched. Check the connection and try again.");
+    };
+    game::OnlineHooks::confirmDelete = [](const std::string& name, std::function<void()> deleted) {
+        std::vector<eui::Button*> made;
+        Object& dialog = kit::Dialog(engine::World(), "Delete level?", name + " will be gone for good.",
+                                     {"Delete level", "Keep"}, &made);
+        dialog.name = "DeleteConfirm";
+        Handle<Object> handle(dialog);
+        made[0]->onClick.Subscribe(dialog, [handle, name, deleted] {
+            try {
+                game::SaveManager::DeleteLevel(name);
+                if (deleted) deleted();
+            } catch (const std::exception& e) {
+                engine::log::Error("level {} not deleted: {}", name, e.what());
+            }
+            if (handle) engine::World().Destroy(*handle);
+        });
+        made[1]->onClick.Subscribe(dialog, [handle] {
+            if (handle) engine::World().Destroy(*handle);
+        });
+    };
+    game::OnlineHooks::resetBackground = [] { game::BackgroundManager::ResetBackground(); };
+}
+
 void AddOnlineManagers(Engine& engine) {
     Object& managers = engine.CreateObject("online managers");
     managers.Add<game::LevelCloud>();
@@ -255,6 +309,7 @@ OnlineScreens BuildOnlineScreens(Engine& engine, OnlineLevelListScreen::PlayOpti
     game::OnlineHooks::showLevelInfo = [info] {
         if (info) info->Show();
     };
+    HookOnlineDialogs();
     return screens;
 }
 

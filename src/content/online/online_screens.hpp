@@ -28,6 +28,18 @@ struct OnlineScreens {
 OnlineScreens BuildOnlineScreens(engine::Engine& engine, game::OnlineLevelListScreen::PlayOption kind =
                                                              game::OnlineLevelListScreen::PlayOption::levels);
 
+/// The like and dislike buttons of a level, in a row of their own: they change the player's marks
+/// at once and send the changed votes when they go away (the screen closes or the scene ends).
+struct VoteRow {
+    engine::Object* row;
+    engine::ui::Button *like, *dislike;
+};
+VoteRow VoteButtons(engine::Object& parent);
+
+/// The hooks that tell the player: a level that could not be fetched, the deletion of an own
+/// level; and the reset of the kept background before a story or run level.
+void HookOnlineDialogs();
+
 /// The story's list of open levels with the endless run's button, inactive.
 engine::Handle<game::StoryScreen> BuildStoryScreen(engine::Engine& engine);
 

@@ -47,8 +47,15 @@ void HookOnlineScreens(LastMenuHandler& handler, engine::Object& loadScreen,
     OnlineHooks::showLevelInfo = [info = screens.info] {
         if (info) info->Show();
     };
-    OnlineHooks::showLoadScreen = [&loadScreen](bool) { loadScreen.SetActive(true); };
-    OnlineHooks::loadingEffect = [&loadScreen](bool on) { loadScreen.SetActive(on); };
+    // The hooks outlive the menu scene (a run level started from play mode calls them), so they
+    // hold the load screen by handle.
+    engine::Handle<engine::Object> load(loadScreen);
+    OnlineHooks::showLoadScreen = [load](bool) {
+        if (load) load->SetActive(true);
+    };
+    OnlineHooks::loadingEffect = [load](bool on) {
+        if (load) load->SetActive(on);
+    };
     (void)handler;
 }
 

@@ -8,8 +8,18 @@
 namespace game {
 
 void RunCatalogueTransaction(const std::string& what, std::function<void(CloudLists&)> edit) {
+    RunCatalogueTransaction(
+        what, [edit = std::move(edit)](CloudLists& lists, services::Transaction&) { edit(lists); });
+}
+
+void RunCatalogueTransaction(const std::string& what,
+                             std::function<void(CloudLists&, services::Transaction&)> edit,
+                             std::function<void(bool written)> done) {
     services::DocumentStore* store = LevelCloud::db();
-    if (!store) return;
+    if (!store) {
+        if (done) done(false);
+        return;
+    }
     LevelCloud::CaptureBands();
     auto body = [edit](services::Transaction& tx) -> std::string {
         std::optional<std::string> doc =
@@ -21,16 +31,20 @@ void RunCatalogueTransaction(const std::string& what, std::function<void(CloudLi
         }
         std::string written;
         LevelCloud::ParseAndPublish(parsed["data"].get<std::string>(), [&](CloudLists& lists) {
-            edit(lists);
+            edit(lists, tx);
             written = lists.onlineMapsNamesWithParams.Write();
         });
         tx.Set(LevelCloud::MapCollection, LevelCloud::MapListWithParamsDocument,
                nlohmann::json{{"data", written}}.dump(), true);
         return {};
     };
-    store->RunTransaction(body, {LevelCloud::Owner(), [](const std::string&) {},
-                                 [what](const services::Error& error) {
+    store->RunTransaction(body, {LevelCloud::Owner(),
+                                 [done](const std::string&) {
+                                     if (done) done(true);
+                                 },
+                                 [what, done](const services::Error& error) {
                                      engine::log::Error("{} not written: {}", what, error.Report());
+                                     if (done) done(false);
                                  }});
 }
 

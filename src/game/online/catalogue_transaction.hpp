@@ -6,9 +6,15 @@
 #include <string>
 
 #include "game/online/cloud_lists.hpp"
+#include "services/documents/document_store.hpp"
 
 namespace game {
 
 void RunCatalogueTransaction(const std::string& what, std::function<void(CloudLists&)> edit);
+/// The same, for an edit that reads other documents inside the same transaction; `done` (when
+/// given) learns whether the catalogue was written.
+void RunCatalogueTransaction(const std::string& what,
+                             std::function<void(CloudLists&, services::Transaction&)> edit,
+                             std::function<void(bool written)> done = nullptr);
 
 }  // namespace game

@@ -54,6 +54,7 @@ void RebuildFromCatalogue(CloudLists& lists, Catalogue catalogue, const std::vec
 
     lists.scoreCache.clear();
     lists.scoreCache.reserve(items.size());
+    lists.onlineMapLevelsUpdatedDate.reserve(lists.onlineMapLevelsUpdatedDate.size() + items.size());
     std::vector<std::pair<std::string, int64_t>> plays, likes;
     plays.reserve(items.size());
     likes.reserve(items.size());

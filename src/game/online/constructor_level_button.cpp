@@ -155,10 +155,12 @@ void ConstructorLevelButton::OnLevelButtonClick() {
             self->loading = false;
             if (self->completedText) self->completedText->text = "";
         };
+        const uint64_t request = LevelCloud::BeginPlayRequest();
         LevelCloud::GetOnlineLevel(
             kTag + levelRealNameID,
-            [done, day, sevenDay](const Level& level) {
+            [done, day, sevenDay, request](const Level& level) {
                 done();
+                if (!LevelCloud::IsNewestPlayRequest(request)) return;
                 LevelBuilder::_LevelForBuild = level;
                 LevelBuilder::SetOnlineLevel();
                 OnlineHooks::showLevelInfo();
@@ -189,7 +191,10 @@ void ConstructorLevelButton::OnLevelButtonClick() {
 }
 
 void ConstructorLevelButton::OnDeleteButtonClick() {
-    OnlineHooks::confirmDelete(levelRealNameID);
+    engine::Handle<ConstructorLevelButton> self(this);
+    OnlineHooks::confirmDelete(levelRealNameID, [self] {
+        if (self) self->GetObject().SetActive(false);
+    });
 }
 
 }  // namespace game

@@ -152,6 +152,8 @@ void LevelCloud::ResetForTests() {
     }
     OnLevelsLoad.Clear();
     catalogueReadFailed = false;
+    catalogueRead = false;
+    waitingForCatalogue_.clear();
     challengeMapNames.clear();
     storyLevelNames.clear();
     storyLevelTexts.clear();
@@ -190,6 +192,11 @@ void LevelCloud::Init() {
 
 void LevelCloud::OnFrame() {
     DrainDelayedExecutionQueue();
+    if (catalogueRead && !waitingForCatalogue_.empty()) {
+        std::vector<std::function<void()>> waiting;
+        waiting.swap(waitingForCatalogue_);
+        for (auto& upload : waiting) upload();
+    }
     float dt = engine::World().GetTime().unscaledDeltaTime;
     if (catalogueRetry_ >= 0.0f && (catalogueRetry_ -= dt) < 0.0f) LoadLevelsNamesListHandler();
     if (challengesRetry_ >= 0.0f && (challengesRetry_ -= dt) < 0.0f) GetChallengeLevels();
@@ -209,7 +216,7 @@ void LevelCloud::LoadLevelsNamesListHandler() {
                     if (!parsed.is_object()) return;
                     auto it = parsed.find("data");
                     if (it == parsed.end() || !it->is_string()) return;
-                    UpdateLevelsNamesListFromJsonString(it->get<std::string>());
+                    if (UpdateLevelsNamesListFromJsonString(it->get<std::string>())) catalogueRead = true;
                     AdoptLatest();
                 },
                 [self](const services::Error& error) {

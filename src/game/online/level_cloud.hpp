@@ -59,6 +59,9 @@ class LevelCloud : public Singleton<LevelCloud> {
     static inline engine::Event<> OnLevelsLoad;
     /// The last start-up read of the catalogue failed (it is being tried again).
     static inline bool catalogueReadFailed = false;
+    /// The catalogue has been read in this launch; uploads wait for it, since they decide from
+    /// it whether a level is new.
+    static inline bool catalogueRead = false;
 
     /// The main thread's view of the last catalogue read.
     static const CloudLists& Lists();
@@ -135,6 +138,11 @@ class LevelCloud : public Singleton<LevelCloud> {
                                      services::Owner owner = Owner());
     static Level ReadCachedDifficulty(const std::string& id, const Level& level);
 
+    /// Requests to play a level: only the newest one is played. A player who picks another level,
+    /// or starts the story, while a level is still loading plays what was asked for last.
+    static uint64_t BeginPlayRequest() { return ++playRequest_; }
+    static bool IsNewestPlayRequest(uint64_t request) { return request == playRequest_; }
+
     // Publishing and deleting.
     static void ShareOnline(std::function<void(bool)> onShare);
     static void SetOnlineLevel(Level level, std::function<void(bool)> onShare);
@@ -158,6 +166,8 @@ class LevelCloud : public Singleton<LevelCloud> {
     void Initialize() override;
 
   private:
+    static inline uint64_t playRequest_ = 0;
+    static inline std::vector<std::function<void()>> waitingForCatalogue_;
     float catalogueRetry_ = -1.0f, challengesRetry_ = -1.0f;
     bool catalogueLoaded_ = false, challengesLoaded_ = false;
 };

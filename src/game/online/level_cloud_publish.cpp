@@ -1,5 +1,6 @@
 // Publishing the player's level, uploading it again, and deleting a level everywhere.
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/log.hpp"
@@ -14,12 +15,35 @@ namespace game {
 
 namespace {
 
-void Logged(services::DocumentStore& store, const std::string& collection, const std::string& id,
-            const std::string& json, std::function<void()> done) {
+// A merge write that tells whether it succeeded.
+void Written(services::DocumentStore& store, const std::string& collection, const std::string& id,
+             const std::string& json, std::function<void(bool)> done) {
     store.Set(collection, id, json, true,
-              {LevelCloud::Owner(), [done](const services::Done&) { done(); },
-               [done](const services::Error&) { done(); }});
+              {LevelCloud::Owner(), [done](const services::Done&) { done(true); },
+               [done, collection, id](const services::Error& error) {
+                   engine::log::Error("{}/{} not written: {}", collection, id, error.Report());
+                   done(false);
+               }});
 }
+
+// The writes of one upload. The player hears once: success when every write has succeeded,
+// failure at the first one that fails.
+class UploadOutcome {
+  public:
+    UploadOutcome(int writes, std::function<void(bool)> onShare)
+        : left_(writes), onShare_(std::move(onShare)) {}
+    void Done(bool ok) {
+        if (told_) return;
+        if (ok && --left_ > 0) return;
+        told_ = true;
+        if (onShare_) onShare_(ok);
+    }
+
+  private:
+    int left_;
+    bool told_ = false;
+    std::function<void(bool)> onShare_;
+};
 
 bool Listed(const std::string& id) {
     const auto& names = LevelCloud::onlineMapNames();
@@ -30,6 +54,37 @@ void PutFirstOnce(std::vector<std::string>& list, const std::string& id) {
     if (std::find(list.begin(), list.end(), id) == list.end()) list.insert(list.begin(), id);
 }
 
+// A new level joins the catalogue as its newest entry.
+void AnnounceNewLevel(const std::string& id, const std::string& creator,
+                      std::shared_ptr<UploadOutcome> outcome) {
+    CatalogueEntry entry = LevelCloud::GetParamsForNewLevel(creator);
+    RunCatalogueTransaction(
+        "the new level " + id,
+        [id, entry](CloudLists& lists, services::Transaction&) {
+            lists.onlineMapsNamesWithParams.Put(id, entry);
+            lists.scoreCache[id] = entry;
+            lists.onlineMapLevelsUpdatedDate[id] = entry.Find("l")->AsText();
+            PutFirstOnce(lists.mediumMapNames, id);
+            PutFirstOnce(lists.onlineMapNames, id);
+        },
+        [outcome](bool ok) { outcome->Done(ok); });
+}
+
+// A level uploaded again keeps its place with a zeroed entry and a new version.
+void AnnounceUploadAgain(const std::string& id, const std::string& creator,
+                         std::shared_ptr<UploadOutcome> outcome) {
+    CatalogueEntry entry = LevelCloud::GetParamsForNewLevel(creator);
+    std::string version = entry.Find("l")->AsText();
+    RunCatalogueTransaction(
+        "the upload again of " + id,
+        [id, entry, version](CloudLists& lists, services::Transaction&) {
+            lists.onlineMapsNamesWithParams.Put(id, entry);
+            lists.scoreCache[id] = entry;
+            lists.onlineMapLevelsUpdatedDate[id] = version;
+        },
+        [outcome](bool ok) { outcome->Done(ok); });
+}
+
 }  // namespace
 
 CatalogueEntry LevelCloud::GetParamsForNewLevel(const std::string& creatorName) {
@@ -37,8 +92,8 @@ CatalogueEntry LevelCloud::GetParamsForNewLevel(const std::string& creatorName) 
     CatalogueEntry e;
     e.values = {{"j", CatalogueValue::Text(creatorName)},
                 {"c", CatalogueValue::Int(0)},
-                {"d", CatalogueValue::Int(0)},
-                {"e", CatalogueValue::Int(0)},
+                {"d", CatalogueValue::Int(99999)},
+                {"e", CatalogueValue::Int(99999)},
                 {"b", CatalogueValue::Int(0)},
                 {"f", CatalogueValue::Number(0.0)},
                 {"g", CatalogueValue::Null()},
@@ -56,65 +111,84 @@ void LevelCloud::ShareOnline(std::function<void(bool)> onShare) {
 
 void LevelCloud::SetOnlineLevel(Level level, std::function<void(bool)> onShare) {
     services::DocumentStore* store = db();
-    if (!store) {
-        engine::log::Error("no document store; the level is not uploaded");
+    const std::string creator = BackendController::PlayerInfo::DisplayName();
+    if (!store || creator.empty()) {
+        if (store) {
+            engine::log::Error("no display name; the level is not uploaded");
+        } else {
+            engine::log::Error("no document store; the level is not uploaded");
+        }
+        if (onShare) onShare(false);
         return;
     }
-    const std::string creator = BackendController::PlayerInfo::DisplayName();
+    if (!catalogueRead) {
+        waitingForCatalogue_.push_back([level, onShare] { SetOnlineLevel(level, onShare); });
+        return;
+    }
     level.MetaData.CreatorName = creator;
     const std::string id = level.GetOnlineName();
     level.MetaData.ID = id;
+    const bool again = Listed(id);
+    // The level text, the Scores document, and the list or the Scores reset, then the catalogue.
+    auto outcome = std::make_shared<UploadOutcome>(4, std::move(onShare));
 
-    Logged(*store, MapCollection, id, nlohmann::json{{MapKey, level_document::Write(level)}}.dump(),
-           [id] { engine::log::Info("Map {} Uploaded", id); });
-
-    if (Listed(id)) {
-        engine::log::Info("Try Reupload map");
-        auto afterDelete = [id, creator, onShare] {
-            engine::log::Info("Reupload map");
-            CatalogueEntry entry = GetParamsForNewLevel(creator);
-            std::string version = entry.Find("l")->AsText();
-            RunCatalogueTransaction("the upload again of " + id, [id, entry, version](CloudLists& lists) {
-                lists.onlineMapsNamesWithParams.Put(id, entry);
-                lists.scoreCache[id] = entry;
-                lists.onlineMapLevelsUpdatedDate[id] = version;
-            });
-            if (onShare) onShare(true);
-        };
-        store->Delete(ScoresCollection, id,
-                      {Owner(), [afterDelete](const services::Done&) { afterDelete(); },
-                       [afterDelete](const services::Error&) { afterDelete(); }});
-    } else {
+    if (!again) {
         std::vector<std::string> names;
         EditLists([&](CloudLists& lists) {
             lists.onlineMapNames.push_back(id);
             names = lists.onlineMapNames;
+            lists.scoreCache[id] = GetParamsForNewLevel(creator);
         });
         AdoptLatest();
         BackendController::SaveMapToCreateHistory(id);
-        Logged(*store, MapCollection, MapListDocument,
-               nlohmann::json{{"onlineMapsList", nlohmann::json(names).dump()}}.dump(), [onShare] {
-                   engine::log::Info("Map list Uploaded");
-                   if (onShare) onShare(true);
-               });
-        CatalogueEntry entry = GetParamsForNewLevel(creator);
-        EditLists([&](CloudLists& lists) { lists.scoreCache[id] = entry; });
-        AdoptLatest();
-        RunCatalogueTransaction("the new level " + id, [id, entry](CloudLists& lists) {
-            lists.onlineMapsNamesWithParams.Put(id, entry);
-            lists.scoreCache[id] = entry;
-            lists.onlineMapLevelsUpdatedDate[id] = entry.Find("l")->AsText();
-            PutFirstOnce(lists.mediumMapNames, id);
-            PutFirstOnce(lists.onlineMapNames, id);
-        });
+        Written(*store, MapCollection, MapListDocument,
+                nlohmann::json{{"onlineMapsList", nlohmann::json(names).dump()}}.dump(), [outcome](bool ok) {
+                    engine::log::Info("Map list Uploaded");
+                    outcome->Done(ok);
+                });
     }
 
-    const std::string levelCreator = level.MetaData.CreatorName;
-    Logged(*store, ScoresCollection, id, nlohmann::json{{"Creator", creator}}.dump(),
-           [id, levelCreator, creator] {
-               engine::log::Info("Map {} creator {}/{}/{} Uploaded", id, levelCreator,
-                                 BackendController::PlayerInfo::DisplayName(), creator);
-           });
+    // The text is written before the catalogue names its new version, so no client caches the
+    // old text under the new version.
+    auto announce = [id, creator, again, outcome] {
+        if (again) {
+            AnnounceUploadAgain(id, creator, outcome);
+        } else {
+            AnnounceNewLevel(id, creator, outcome);
+        }
+    };
+    Written(*store, MapCollection, id, nlohmann::json{{MapKey, level_document::Write(level)}}.dump(),
+            [id, announce, outcome](bool ok) {
+                engine::log::Info("Map {} Uploaded", id);
+                outcome->Done(ok);
+                if (ok) announce();
+            });
+
+    // An upload again starts its scores afresh: the delete goes first, then "Creator".
+    auto writeCreator = [store, id, creator, outcome] {
+        Written(*store, ScoresCollection, id, nlohmann::json{{"Creator", creator}}.dump(),
+                [id, creator, outcome](bool ok) {
+                    engine::log::Info("Map {} creator {}/{}/{} Uploaded", id, creator,
+                                      BackendController::PlayerInfo::DisplayName(), creator);
+                    outcome->Done(ok);
+                });
+    };
+    if (again) {
+        engine::log::Info("Try Reupload map");
+        store->Delete(ScoresCollection, id,
+                      {Owner(),
+                       [writeCreator, outcome](const services::Done&) {
+                           engine::log::Info("Reupload map");
+                           outcome->Done(true);
+                           writeCreator();
+                       },
+                       [id, outcome](const services::Error& error) {
+                           engine::log::Error("scores of {} not reset: {}", id, error.Report());
+                           outcome->Done(false);
+                       }});
+    } else {
+        writeCreator();
+    }
 }
 
 void LevelCloud::Del(const std::string& id) {

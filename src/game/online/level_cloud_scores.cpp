@@ -11,6 +11,8 @@ namespace game {
 
 namespace {
 
+constexpr int64_t kNoJumpRecord = 99999;
+
 bool IsCounter(const std::string& key) {
     return key == "a" || key == "b" || key == "c";
 }
@@ -19,30 +21,87 @@ bool IsScoresCounter(const std::string& key) {
     return key == "TriesKey" || key == "SucessfulTriesKey" || key == "FailTriesKey";
 }
 
+// The catalogue copies a vote count from the Scores document as it stands when the catalogue
+// transaction runs, so the last copy made holds every vote counted before it.
+void CopyVoteToCatalogue(const std::string& id, const std::string& field, const std::string& key) {
+    const CatalogueValue stamp = CatalogueValue::Text(CatalogueDateNow());
+    RunCatalogueTransaction(
+        "the vote on " + id, [id, field, key, stamp](CloudLists& lists, services::Transaction& tx) {
+            CatalogueEntry* entry = lists.onlineMapsNamesWithParams.Find(id);
+            if (!entry) throw std::runtime_error("no catalogue entry " + id);
+            std::optional<std::string> doc = tx.Get(LevelCloud::ScoresCollection, id);
+            const CatalogueEntry scores = doc ? LevelCloud::ParseFlatDocument(*doc) : CatalogueEntry();
+            const CatalogueValue* votes = scores.Find(field);
+            entry->Set(key, CatalogueValue::Int(votes ? std::max<int64_t>(0, votes->AsInt()) : 0));
+            entry->Set("k", stamp);
+            lists.scoreCache[id] = *entry;
+        });
+}
+
+// A vote's read and write are one transaction, so votes cast at once on two phones both count;
+// the catalogue copies the new value only once the Scores document holds it.
 int Vote(const std::string& id, bool add, const char* field, const char* entryKey, const char* label,
          const char* uploaded) {
     engine::log::Info("{} {}", label, add ? 1 : -1);
     services::DocumentStore* store = LevelCloud::db();
     if (!store) return 0;
     std::string f = field, k = entryKey, u = uploaded;
-    store->Get(LevelCloud::ScoresCollection, id,
-               {LevelCloud::Owner(),
-                [=](const std::optional<std::string>& doc) {
-                    CatalogueEntry stored = doc ? LevelCloud::ParseFlatDocument(*doc) : CatalogueEntry();
-                    CatalogueEntry result;
-                    int64_t value = LevelCloud::Scores::TryChangeValue(add ? 1 : -1, f, stored, result, 0);
-                    auto written = [=] {
-                        engine::log::Info("Map {} {} Uploaded", id, u);
-                        LevelCloud::UpdateCommonLevelsInfoCollection(id, {{k, CatalogueValue::Int(value)}});
-                    };
-                    store->Set(LevelCloud::ScoresCollection, id, result.Write(), true,
-                               {LevelCloud::Owner(), [written](const services::Done&) { written(); },
-                                [written](const services::Error&) { written(); }});
-                },
-                [id](const services::Error& error) {
-                    engine::log::Warning("vote on {} not counted: {}", id, error.Report());
-                }});
+    auto body = [id, f, add](services::Transaction& tx) -> std::string {
+        std::optional<std::string> doc = tx.Get(LevelCloud::ScoresCollection, id);
+        CatalogueEntry stored = doc ? LevelCloud::ParseFlatDocument(*doc) : CatalogueEntry();
+        CatalogueEntry result;
+        int64_t value = LevelCloud::Scores::TryChangeValue(add ? 1 : -1, f, stored, result, 0);
+        tx.Set(LevelCloud::ScoresCollection, id, result.Write(), true);
+        return std::to_string(value);
+    };
+    store->RunTransaction(body, {LevelCloud::Owner(),
+                                 [id, f, k, u](const std::string&) {
+                                     engine::log::Info("Map {} {} Uploaded", id, u);
+                                     CopyVoteToCatalogue(id, f, k);
+                                 },
+                                 [id](const services::Error& error) {
+                                     engine::log::Warning("vote on {} not counted: {}", id, error.Report());
+                                 }});
     return 0;
+}
+
+// Records: fewer jumps and a shorter time are better. 99999 jumps and a time of 0 mean none, as
+// does a missing or null value.
+bool NoRecord(const CatalogueValue* stored, bool time) {
+    if (!stored || stored->IsNull()) return true;
+    return time ? stored->AsNumber() <= 0.0 : stored->AsInt() == kNoJumpRecord;
+}
+
+bool Beats(const CatalogueValue& offered, const CatalogueValue* stored, bool time) {
+    if (NoRecord(stored, time)) return true;
+    return time ? offered.AsNumber() < stored->AsNumber() : offered.AsInt() < stored->AsInt();
+}
+
+// The record keys of one document kind: which key holds jumps, which the time and its owner.
+struct RecordKeys {
+    const char *jumps, *groundJumps, *time, *owner;
+};
+constexpr RecordKeys kCatalogueRecords{"d", "e", "f", "g"};
+constexpr RecordKeys kScoresRecords{"JumpBestKey", "JumpLandBestKey", "TimeBestKey", "TimeBestScore_Owner"};
+
+// Applies one change of a record to `target`, comparing with what `stored` holds now. The owner
+// moves only together with a time that was taken. Returns false when the key is no record key.
+bool ApplyRecord(const RecordKeys& keys, const std::string& key, const CatalogueValue& value,
+                 const CatalogueEntry& stored, CatalogueEntry& target, bool& timeTaken) {
+    if (key == keys.jumps || key == keys.groundJumps) {
+        if (Beats(value, stored.Find(key), false)) target.Set(key, value);
+        return true;
+    }
+    if (key == keys.time) {
+        timeTaken = Beats(value, stored.Find(key), true);
+        if (timeTaken) target.Set(key, value);
+        return true;
+    }
+    if (key == keys.owner) {
+        if (timeTaken) target.Set(key, value);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -86,6 +145,7 @@ void LevelCloud::UpdateCommonLevelsInfoCollection(const std::string& id, ChangeM
     changes.emplace_back("k", CatalogueValue::Text(CatalogueDateNow()));
     RunCatalogueTransaction("the play of " + id, [id, changes](CloudLists& lists) {
         CatalogueEntry* entry = lists.onlineMapsNamesWithParams.Find(id);
+        bool timeTaken = false;
         for (const auto& [key, value] : changes) {
             if (IsCounter(key)) {
                 const CatalogueValue* stored = entry ? entry->Find(key) : nullptr;
@@ -94,10 +154,11 @@ void LevelCloud::UpdateCommonLevelsInfoCollection(const std::string& id, ChangeM
                     continue;
                 }
                 entry->Set(key, CatalogueValue::Int(stored->i + 1));
-            } else {
-                if (!entry) throw std::runtime_error("no catalogue entry " + id);
-                entry->Set(key, value);
+                continue;
             }
+            if (!entry) throw std::runtime_error("no catalogue entry " + id);
+            if (!ApplyRecord(kCatalogueRecords, key, value, *entry, *entry, timeTaken))
+                entry->Set(key, value);
         }
         if (entry) lists.scoreCache[id] = *entry;
     });
@@ -111,13 +172,15 @@ void LevelCloud::UpdateSingleLevelInfoDocument(const std::string& id, ChangeMap 
         if (!doc) throw std::runtime_error("no scores document " + id);
         CatalogueEntry stored = ParseFlatDocument(*doc);
         CatalogueEntry update;
+        bool timeTaken = false;
         for (const auto& [key, value] : changes) {
             if (IsScoresCounter(key)) {
                 Scores::TryAddValue(key, stored, update, 0);
-            } else {
+            } else if (!ApplyRecord(kScoresRecords, key, value, stored, update, timeTaken)) {
                 update.Set(key, value);
             }
         }
+        if (update.values.empty()) return {};
         tx.Set(ScoresCollection, id, update.Write(), true);
         return {};
     };

@@ -63,14 +63,17 @@ void StoryModeList::LoadLevelStart(int index) {
     }
     if (index < 0) return;
     OnlineHooks::loadingEffect(true);
+    const uint64_t request = LevelCloud::BeginPlayRequest();
     LevelCloud::GetOnlineLevel(
         self->levelsName[static_cast<size_t>(index)],
-        [](const Level& level) {
+        [request](const Level& level) {
+            if (!LevelCloud::IsNewestPlayRequest(request)) return;
             OnlineHooks::loadingEffect(false);
             PlayStoryLevel(level, false);
         },
         false,
-        [] {
+        [request] {
+            if (!LevelCloud::IsNewestPlayRequest(request)) return;
             OnlineHooks::loadingEffect(false);
             OnlineHooks::levelNotLoaded();
         });
@@ -90,16 +93,19 @@ void StoryModeList::RandomLevel() {
     OnlineHooks::loadingEffect(true);
     std::string id = self->GetNextRandom();
     engine::Handle<StoryModeList> handle(self);
+    const uint64_t request = LevelCloud::BeginPlayRequest();
     LevelCloud::GetOnlineLevel(
         id,
-        [handle](const Level& level) {
+        [handle, request](const Level& level) {
             if (handle.Alive()) handle->loading = false;
+            if (!LevelCloud::IsNewestPlayRequest(request)) return;
             OnlineHooks::loadingEffect(false);
             PlayStoryLevel(level, true);
         },
         false,
-        [handle] {
+        [handle, request] {
             if (handle.Alive()) handle->loading = false;
+            if (!LevelCloud::IsNewestPlayRequest(request)) return;
             OnlineHooks::loadingEffect(false);
             OnlineHooks::levelNotLoaded();
         });

@@ -87,8 +87,12 @@ void World::Impl::Seed(const std::string& dir) {
         json doc = {{"Map", level.dump()}};
         ApplyWrite("", "set", "maps", id, &doc);
         auto now = DateNow();
-        catalogue[id] = {{"j", creator}, {"c", 0}, {"d", 0}, {"e", 0}, {"b", 0},   {"f", 0.0},
-                         {"g", nullptr}, {"a", 0}, {"h", 0}, {"i", 0}, {"k", now}, {"l", now}};
+        // 99999 jumps: no record yet, so the first win sets one.
+        catalogue[id] = {{"j", creator}, {"c", 0}, {"d", 99999}, {"e", 99999}, {"b", 0},   {"f", 0.0},
+                         {"g", nullptr}, {"a", 0}, {"h", 0},     {"i", 0},     {"k", now}, {"l", now}};
+        // Plays, records and votes are counted in the level's Scores document, which must exist.
+        json scores = {{"Creator", creator}};
+        ApplyWrite("", "set", "Scores", id, &scores);
         ids.push_back(id);
     }
     json params = {{"data", catalogue.dump()}};

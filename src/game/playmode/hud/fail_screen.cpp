@@ -5,6 +5,7 @@
 #include "engine/scene/object.hpp"
 #include "game/foundation/difficulty_colors.hpp"
 #include "game/foundation/level_builder.hpp"
+#include "game/online/story_mode_list.hpp"
 #include "game/playmode/hud/edit_level.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
 
@@ -17,6 +18,16 @@ void SetShown(const Handle& handle, bool shown) {
 }
 void SetShown(const engine::Handle<engine::Object>& handle, bool shown) {
     if (engine::Object* target = handle.Get()) target->SetActive(shown);
+}
+
+// The vote buttons stand in a row of their own, which goes with them.
+void ShowVotes(const engine::Handle<eui::Button>& like, const engine::Handle<eui::Button>& dislike,
+               bool shown) {
+    SetShown(like, shown);
+    SetShown(dislike, shown);
+    if (eui::Button* button = like.Get()) {
+        if (engine::Object* row = button->GetObject().Parent()) row->SetActive(shown);
+    }
 }
 
 }  // namespace
@@ -51,18 +62,27 @@ void FailScreen::SetPanels(bool online) {
 void FailScreen::SetOnlinePanel() {
     SetShown(postLevel, false);
     SetShown(editLevel, false);
-    SetShown(likeButton, true);
-    SetShown(dislikeButton, true);
+    ShowVotes(likeButton, dislikeButton, true);
     SetShown(shareButton, true);
+    const bool endless = LevelBuilder::storyLevel && LevelBuilder::infStoryLevel;
+    SetShown(skip, endless);
+    if (!endless) return;
+    if (eui::Button* button = skip.Get()) {
+        button->onClick.Subscribe(*this, [] {
+            StoryModeList::levelsRandomStreaNoSkips = 0;
+            StoryModeList::RandomLevel();
+        });
+    }
+    StoryModeList::levelsRandomStreak = 0;
 }
 
 void FailScreen::SetOfflinePanel() {
     const bool ownLevel = !LevelBuilder::trainingLevel && !LevelBuilder::storyLevel;
     SetShown(postLevel, ownLevel);
     SetShown(editLevel, ownLevel);
-    SetShown(likeButton, false);
-    SetShown(dislikeButton, false);
+    ShowVotes(likeButton, dislikeButton, false);
     SetShown(shareButton, false);
+    SetShown(skip, false);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The screen of a lost level: the number of this try, the level's name in its difficulty colour
-// and the buttons for the kind of level. Its restart and exit are the HUD's.
+// and the buttons for the kind of level. Its restart and exit are the HUD's. A loss in the endless
+// run breaks the win streak at once; skipping to the next run level also ends the no-skip streak.
 #include "engine/scene/handle.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
@@ -20,6 +21,8 @@ class FailScreen : public Screen {
     engine::Handle<engine::Object> shareButton;
     engine::Handle<eui::Button> editLevel;
     engine::Handle<eui::Button> likeButton, dislikeButton;
+    /// Skips a lost endless-run level for the next one.
+    engine::Handle<eui::Button> skip;
 
     void OnCreate() override;
 

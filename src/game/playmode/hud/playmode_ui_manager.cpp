@@ -6,6 +6,7 @@
 #include "engine/scene/engine.hpp"
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
+#include "game/accounts/backend_controller.hpp"
 #include "game/foundation/analytics.hpp"
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
@@ -15,6 +16,7 @@
 #include "game/foundation/scene_index.hpp"
 #include "game/menus/last_menu_handler.hpp"
 #include "game/menus/training_list.hpp"
+#include "game/online/level_cloud.hpp"
 #include "game/playmode/background_manager.hpp"
 #include "game/playmode/hud/fail_screen.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
@@ -71,20 +73,40 @@ void PlaymodeUIManager::OnGameOverHandler(bool win) {
         return;
     }
     analytics::LogEvent(IngameEvent::GameLoss);
+    if (online) CountFailedTry(LevelBuilder::_LevelForBuild.MetaData.ID);
     if (FailScreen* screen = _lostScreen.Get()) {
         screen->SetPanels(online);
         screen->Show();
     }
 }
 
+void PlaymodeUIManager::CountFailedTry(const std::string& id) {
+    const LevelCloud::Scores::AddTriesResult tries = LevelCloud::Scores::AddTries(id, false);
+    ChangeMap catalogue, scores;
+    auto add = [&](const std::optional<int>& count, const char* key, const char* field) {
+        if (!count) return;
+        catalogue.emplace_back(key, CatalogueValue::Int(*count));
+        scores.emplace_back(field, CatalogueValue::Int(*count));
+    };
+    add(tries.TriesNewValue, "a", "TriesKey");
+    add(tries.TriesSuccessfulNewValue, "b", "SucessfulTriesKey");
+    add(tries.TriesFailNewValue, "c", "FailTriesKey");
+    if (!catalogue.empty()) LevelCloud::UpdateCommonLevelsInfoCollection(id, catalogue);
+    if (!scores.empty()) LevelCloud::UpdateSingleLevelInfoDocument(id, scores);
+}
+
 void PlaymodeUIManager::OnExitButtonClick() {
-    // ExitMenu plays the click: one press, one click.
+    // ExitMenu plays the click: one press, one click. The play history lists online levels only:
+    // it is read back as online ids.
+    if (LevelBuilder::onlineLevel)
+        BackendController::SaveMapToHistory(LevelBuilder::_LevelForBuild.MetaData.ID, true);
     ExitMenu();
 }
 
 void PlaymodeUIManager::ExitMenu() {
     AudioManager::PlayClick();
     BackgroundManager::DestroyBackground();
+    BackendController::OnFail(RetryCounter::retries);
     RetryCounter::ResetTries();
     UnsubscribeFromEvents();
     if (LevelBuilder::storyLevel && !LevelBuilder::infStoryLevel) {

@@ -9,6 +9,7 @@
 // Its start must run before play mode's: it subscribes to the build-complete event that play
 // mode raises at the end of its own start (startOrder is below play mode's for that).
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/scene/handle.hpp"
@@ -67,6 +68,8 @@ class PlaymodeUIManager : public Singleton<PlaymodeUIManager> {
     /// Build complete: the loading screen goes.
     void GameStart();
     void OnGameOverHandler(bool win);
+    /// A lost online level: one try and one failed try more, in the catalogue and the Scores document.
+    static void CountFailedTry(const std::string& id);
 
     // Buttons (the result screens use the exits too).
     void OnExitButtonClick();

@@ -3,18 +3,22 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/storage/preferences.hpp"
+#include "game/accounts/backend_controller.hpp"
 #include "game/foundation/difficulty_colors.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/save_manager.hpp"
 #include "game/foundation/scene_index.hpp"
 #include "game/menus/last_menu_handler.hpp"
 #include "game/menus/training_list.hpp"
+#include "game/online/level_cloud.hpp"
+#include "game/online/story_mode_list.hpp"
 #include "game/playmode/hud/edit_level.hpp"
 #include "game/playmode/hud/playmode_ui_manager.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
@@ -38,8 +42,35 @@ void SetShown(const engine::Handle<engine::Object>& handle, bool shown) {
     if (engine::Object* target = handle.Get()) target->SetActive(shown);
 }
 
+// The vote buttons stand in a row of their own, which goes with them.
+void ShowVotes(const engine::Handle<eui::Button>& like, const engine::Handle<eui::Button>& dislike,
+               bool shown) {
+    SetShown(like, shown);
+    SetShown(dislike, shown);
+    if (eui::Button* button = like.Get()) {
+        if (engine::Object* row = button->GetObject().Parent()) row->SetActive(shown);
+    }
+}
+
 std::string Gold(const std::string& text) {
     return kGold + text + kEnd;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// A win is one try more and one successful try more, in both documents.
+void AddWinTries(const std::string& id, ChangeMap& catalogue, ChangeMap& scores) {
+    const LevelCloud::Scores::AddTriesResult tries = LevelCloud::Scores::AddTries(id, true);
+    auto add = [&](const std::optional<int>& count, const char* key, const char* field) {
+        if (!count) return;
+        catalogue.emplace_back(key, CatalogueValue::Int(*count));
+        scores.emplace_back(field, CatalogueValue::Int(*count));
+    };
+    add(tries.TriesNewValue, "a", "TriesKey");
+    add(tries.TriesSuccessfulNewValue, "b", "SucessfulTriesKey");
+    add(tries.TriesFailNewValue, "c", "FailTriesKey");
 }
 
 }  // namespace
@@ -88,7 +119,7 @@ void WinScreen::OfferNextTraining(const std::string& levelName) {
     });
 }
 
-void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
+void WinScreen::Init(float time, int jumps, int groundJumps, bool online) {
     Level& level = LevelBuilder::_LevelForBuild;
     Results& results = level.results;
     engine::Preferences& prefs = engine::Preferences::Shared();
@@ -99,9 +130,21 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
         OfferNextTraining(level.MetaData.LevelName);
     } else if (LevelBuilder::storyLevel) {
         prefs.SetInt("story" + level.GetOnlineName(), 1);
+        try {
+            OfferNextStory(level);
+        } catch (const std::exception& e) {
+            engine::log::Error("story after {}: {}", level.MetaData.LevelName, e.what());
+        }
     }
 
+    const bool firstCompletion =
+        online && !Contains(BackendController::PlayerInfo::Data().MapCompletedHistoryIDs, level.MetaData.ID);
+    BackendController::OnFail(RetryCounter::retries);
     RetryCounter::ResetTries();
+
+    // What the cloud learns of this play: catalogue keys and Scores fields, in the order set.
+    ChangeMap catalogue, scores;
+    const std::string& player = BackendController::PlayerInfo::DisplayName();
 
     // Time.
     const float previousBest = results.TimeBestScore;
@@ -110,7 +153,17 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
     if (timeRecord) {
         engine::log::Info("achieve time {} < prev {}) on {}", time, previousBest, level.MetaData.ID);
         results.TimeBestScore = time;
-        SaveOwnLevel();
+        results.TimeBestScore_Owner = player;
+        if (online) {
+            catalogue.emplace_back("f", CatalogueValue::Number(time));
+            catalogue.emplace_back("g", CatalogueValue::Text(player));
+            scores.emplace_back("TimeBestKey", CatalogueValue::Number(time));
+            scores.emplace_back("TimeBestScore_Owner", CatalogueValue::Text(player));
+            LevelCloud::Scores::AddTimeHighscore();
+            BackendController::OnTimeBest();
+        } else {
+            SaveOwnLevel();
+        }
     }
     Write(_bestScoreOwner, results.TimeBestScore_Owner.empty() ? "" : "by " + results.TimeBestScore_Owner);
     Write(_timeText, timeRecord ? Gold(TimeFormat(time)) : TimeFormat(time));
@@ -121,13 +174,26 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
     SetShown(_newJumpRecord, jumpRecord);
     if (jumpRecord) {
         results.JumpBestScore = jumps;
-        SaveOwnLevel();
+        if (online) {
+            catalogue.emplace_back("d", CatalogueValue::Int(jumps));
+            scores.emplace_back("JumpBestKey", CatalogueValue::Int(jumps));
+            LevelCloud::Scores::AddJumpHighscore();
+            BackendController::OnJumpBest();
+        } else {
+            SaveOwnLevel();
+        }
     }
+    if (online) AddWinTries(level.MetaData.ID, catalogue, scores);
 
     // The name in its difficulty colour, and the band's name.
     Write(_levelName, level.MetaData.LevelName);
     float rate = 0.0f;
     results.TryWinrate(rate);
+    if (online) {
+        if (firstCompletion)
+            BackendController::OnLevelComplete(DifficultyColors::EvaulateDifficulty(rate) - 1);
+        BackendController::SaveMapToWinHistory(level.MetaData.ID);
+    }
     if (eui::Text* name = _levelName.Get()) name->color = DifficultyColors::Evaulate(rate);
     if (eui::Text* difficulty = _difficultyText.Get()) {
         TextLabel band;
@@ -150,7 +216,13 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
         groundJumps < results.JumpLandBestScore || results.JumpLandBestScore == kNoRecord;
     if (groundRecord) {
         results.JumpLandBestScore = groundJumps;
-        SaveOwnLevel();
+        if (online) {
+            catalogue.emplace_back("e", CatalogueValue::Int(groundJumps));
+            scores.emplace_back("JumpLandBestKey", CatalogueValue::Int(groundJumps));
+            LevelCloud::Scores::AddJumpLandHighscore();
+        } else {
+            SaveOwnLevel();
+        }
     }
     if (results.JumpLandBestScore == kNoRecord) {
         Write(_groundJumpText, fmt::format("{}", groundJumps));
@@ -161,14 +233,31 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
         Write(_groundJumpText,
               fmt::format("{} / {}{}{}", groundJumps, kGold, results.JumpLandBestScore, kEnd));
     }
+
+    if (!catalogue.empty()) LevelCloud::UpdateCommonLevelsInfoCollection(level.MetaData.ID, catalogue);
+    if (!scores.empty()) LevelCloud::UpdateSingleLevelInfoDocument(level.MetaData.ID, scores);
+}
+
+void WinScreen::OfferNextStory(const Level& level) {
+    if (StoryModeList::TryLoadNextLevel(level.MetaData.LevelName, _nextTrainingButton)) {
+        // The story's own way out stays: the one exit button leaves a story level too.
+        SetShown(_nextTrainingButton, true);
+        if (eui::Button* next = _nextTrainingButton.Get()) {
+            next->onClick.Subscribe(*this,
+                                    [] { LastMenuHandler::SaveMenu(LastMenuHandler::PrevMenu::playStory); });
+        }
+    }
+    if (!LevelBuilder::infStoryLevel) return;
+    ++StoryModeList::levelsRandomStreak;
+    ++StoryModeList::levelsRandomStreaNoSkips;
+    StoryModeList::levelsRandomCoins += StoryModeList::RandomLevelCoins(level.results.GetDifficulty());
 }
 
 void WinScreen::SetPanels(bool online) {
     const bool ownLevel = !LevelBuilder::trainingLevel && !LevelBuilder::storyLevel;
     SetShown(postLevel, !online && ownLevel);
     SetShown(editLevel, !online && ownLevel);
-    SetShown(likeButton, online);
-    SetShown(dislikeButton, online);
+    ShowVotes(likeButton, dislikeButton, online);
     SetShown(shareButton, online);
     if (eui::Button* leave = exit.Get()) {
         leave->onClick.Subscribe(*this, [this] {

@@ -3,13 +3,15 @@
 // the progress key of a training or story level, the retries, and the level's records, which are
 // compared with and written into the level held by LevelBuilder (a replay in the same run
 // compares with the records just set). A player's own level is saved to its file once per new
-// record; training and story levels never are. SetPanels then picks the buttons for the kind of
-// level.
+// record; training and story levels never are. An online level's play goes to the cloud (one try
+// and one win more, and the new records, which the cloud compares again with its own) and to the
+// player's backend statistics and history. SetPanels then picks the buttons for the kind of level.
 #include <string>
 
 #include "engine/scene/handle.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "game/foundation/level.hpp"
 #include "game/foundation/screen.hpp"
 
 namespace game {
@@ -50,6 +52,8 @@ class WinScreen : public Screen {
     /// Shows the next-level button when the training list goes on after this level.
     void OfferNextTraining(const std::string& levelName);
     void SaveOwnLevel() const;
+    /// Wires the next story level (or the endless run) and counts an endless-run win's streaks and coins.
+    void OfferNextStory(const Level& level);
 };
 
 }  // namespace game
