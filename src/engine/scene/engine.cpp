@@ -54,6 +54,7 @@ Object& Engine::CreateObject(std::string name, Object* parent) {
     Object& object = *owned;
     Register(object, parent);
     objects_.push_back(std::move(owned));
+    ++structureVersion_;
     bool parentReady = !parent || parent->assembled_;
     if (building_ && !parent) {
         builtObjects_.emplace_back(object);
@@ -69,6 +70,7 @@ Object& Engine::Instantiate(const Template& assemble, Vec2 position, float angle
     Object& object = *owned;
     Register(object, parent);
     objects_.push_back(std::move(owned));
+    ++structureVersion_;
     object.GetTransform().SetPosition(position);
     object.GetTransform().SetAngle(angle);
     Handle<Object> handle(object);
@@ -310,6 +312,7 @@ void Engine::RunDestructions() {
 
 void Engine::DestroyNow(Object& object) {
     object.destroying_ = true;
+    ++structureVersion_;
     for (Object* child : object.Children()) DestroyNow(*child);
     for (auto& c : object.components_) {
         DisableComponent(*c);

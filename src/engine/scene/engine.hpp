@@ -5,6 +5,7 @@
 // the step, then contact events, then routines waiting for steps); frame callbacks; routines;
 // tweens; late callbacks; layout; drawing; end-of-frame routines; destructions; a pending scene
 // load. A frame time close to 1/60 s is snapped onto it, and a long frame is capped.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,6 +92,9 @@ class Engine {
         return found;
     }
     [[nodiscard]] size_t ObjectCount() const;
+    /// Changes whenever an object is made or destroyed or a component is added, in any engine:
+    /// what a FindComponents gave stays right while it stays the same.
+    [[nodiscard]] static uint64_t StructureVersion() { return structureVersion_; }
 
     // Scenes.
     void RegisterScene(int index, std::string name, SceneBuilder builder);
@@ -182,6 +186,7 @@ class Engine {
     std::map<std::type_index, System*> systemsByType_;
     double stepAccumulator_ = 0.0;
     bool quitRequested_ = false;
+    static inline uint64_t structureVersion_ = 0;
 };
 
 /// Shorthand for the running engine.

@@ -41,6 +41,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    ++Engine::structureVersion_;
     if (assembled_ && activeInHierarchy_) {
         Engine& engine = Engine::Current();
         engine.CreateComponent(ref);

@@ -26,14 +26,19 @@ bool IsNestedCanvas(const Canvas& canvas) {
 
 }  // namespace
 
-std::vector<Canvas*> CanvasSystem::SortedCanvases(Engine& engine) const {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : engine.FindComponents<Canvas>()) {
-        if (c->GetObject().ActiveInHierarchy() && c->Enabled() && !IsNestedCanvas(*c)) canvases.push_back(c);
+const std::vector<Canvas*>& CanvasSystem::SortedCanvases(Engine& engine) {
+    if (canvasesVersion_ != Engine::StructureVersion()) {
+        allCanvases_ = engine.FindComponents<Canvas>();
+        canvasesVersion_ = Engine::StructureVersion();
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
+    sortedCanvases_.clear();
+    for (Canvas* c : allCanvases_) {
+        if (c->GetObject().ActiveInHierarchy() && c->Enabled() && !IsNestedCanvas(*c))
+            sortedCanvases_.push_back(c);
+    }
+    std::stable_sort(sortedCanvases_.begin(), sortedCanvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    return canvases;
+    return sortedCanvases_;
 }
 
 void CanvasSystem::AttachTo(Renderer& renderer, int order) {

@@ -59,7 +59,13 @@ class CanvasSystem : public System {
     void LayoutNode(Object& object, const Rect& parent, Mapping map, const Rect& clip, const CanvasFit& fit,
                     LayoutContext& context);
     void DrawNode(Object& object, DrawContext& context);
-    [[nodiscard]] std::vector<Canvas*> SortedCanvases(Engine& engine) const;
+    /// The top-level canvases that draw, by sort order (scene order among equals). The canvases
+    /// are looked up again only when objects or components came or went: a look-up visits every
+    /// object, and a large level has tens of thousands.
+    const std::vector<Canvas*>& SortedCanvases(Engine& engine);
+    std::vector<Canvas*> allCanvases_;
+    uint64_t canvasesVersion_ = ~uint64_t{0};
+    std::vector<Canvas*> sortedCanvases_;
 
     struct Target {
         Handle<Graphic> graphic;

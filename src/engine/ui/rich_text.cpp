@@ -4,6 +4,10 @@
 
 namespace engine::ui {
 
+namespace {
+constexpr int kMaxTextSize = 1000;  // reference pixels
+}  // namespace
+
 std::optional<Color> ParseHexColor(std::string_view hex) {
     if (hex.starts_with('#')) hex.remove_prefix(1);
     if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
@@ -41,7 +45,9 @@ bool ApplyTag(std::string_view tag, std::vector<TextRun>& stack) {
         std::string_view digits = tag.substr(5);
         int size = 0;
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
-        if (error != std::errc{} || end != digits.data() + digits.size() || size <= 0) return false;
+        // A size past any screen's is no size: rasterising it would take the memory of the device.
+        if (error != std::errc{} || end != digits.data() + digits.size() || size <= 0 || size > kMaxTextSize)
+            return false;
         TextRun next = top;
         next.size = static_cast<float>(size);
         stack.push_back(next);

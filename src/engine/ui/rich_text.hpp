@@ -1,5 +1,5 @@
 #pragma once
-// Markup for UI text: <color=#rrggbb[aa]>, <size=N>, <b> and their closing tags. A tag that is
+// Markup for UI text: <color=#rrggbb[aa]>, <size=N> (1 to 1000), <b> and their closing tags. A tag that is
 // not one of these stays as written. Plain text (anything another player typed) is never parsed.
 #include <optional>
 #include <string>

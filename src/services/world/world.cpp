@@ -111,13 +111,15 @@ std::unique_ptr<World> World::Open(WorldOptions options, Error* error) {
             }
         }
         d.Exec("PRAGMA journal_mode=WAL");
-        d.Exec("PRAGMA synchronous=FULL");
+        d.Exec("PRAGMA synchronous=NORMAL");
         d.Exec("PRAGMA foreign_keys=ON");
         impl->options = std::move(options);
         if (fresh) {
             impl->CreateSchema();
             if (!impl->options.seed_dir.empty()) impl->Seed(impl->options.seed_dir);
         }
+        // Every login clears the expired sessions; without an index that reads them all.
+        d.Exec("CREATE INDEX IF NOT EXISTS sessions_expiry ON sessions(expires)");
         impl->pepper = d.One("SELECT value FROM meta WHERE key='pepper'").value_or("");
     } catch (const db::SqlError& e) {
         bool damaged = e.code == SQLITE_NOTADB || e.code == SQLITE_CORRUPT;

@@ -25,10 +25,12 @@ std::vector<std::string> Keys(const json& r) {
 }
 
 json Board(World::Impl& w, const std::string& stat, std::int64_t start, std::int64_t count) {
+    // The rows are skipped in the ranking index alone; only the page's rows look up their names.
     db::Statement s(w.db->Handle(),
-                    "SELECT s.player_id, COALESCE(p.display_name, ''), s.value FROM statistics s "
-                    "JOIN players p ON p.id = s.player_id WHERE s.name=? "
-                    "ORDER BY s.value DESC, s.updated, s.player_id LIMIT ? OFFSET ?");
+                    "SELECT s.player_id, COALESCE(p.display_name, ''), s.value FROM "
+                    "(SELECT player_id, value, updated FROM statistics WHERE name=? "
+                    " ORDER BY value DESC, updated, player_id LIMIT ? OFFSET ?) s "
+                    "JOIN players p ON p.id = s.player_id ORDER BY s.value DESC, s.updated, s.player_id");
     s.Bind(1, stat).Bind(2, count).Bind(3, start);
     json out = json::array();
     for (std::int64_t position = start; s.Step(); ++position) {
@@ -107,11 +109,13 @@ void World::Impl::AddPlayerRoutes(std::map<std::string, Route>& routes) {
         std::string player = w.PlayerOf(ticket);
         std::string stat = Text(r, "statistic", 1, kMaxKey);
         auto count = Integer(r, "count", 1, 100);
-        db::Statement mine(w.db->Handle(),
-                           "SELECT (SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND "
-                           "(o.value > s.value OR (o.value = s.value AND (o.updated < s.updated OR "
-                           "(o.updated = s.updated AND o.player_id < s.player_id))))) "
-                           "FROM statistics s WHERE s.name=? AND s.player_id=?");
+        // Those above by value are counted over a range of the ranking index; the ties apart.
+        db::Statement mine(
+            w.db->Handle(),
+            "SELECT (SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND o.value > s.value) + "
+            "(SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND o.value = s.value AND "
+            "(o.updated < s.updated OR (o.updated = s.updated AND o.player_id < s.player_id))) "
+            "FROM statistics s WHERE s.name=? AND s.player_id=?");
         mine.Bind(1, stat).Bind(2, player);
         std::int64_t rank = mine.Step() ? mine.Int(0) : 0;
         return Board(w, stat, std::max<std::int64_t>(0, rank - count / 2), count);

@@ -1,0 +1,210 @@
+// A process killed (-9) in the middle of a level save, a preference save or a server write, and a
+// disk that takes no more: afterwards the old or the new data is there, whole, and a failed write
+// is reported as failed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "engine/device/paths.hpp"
+#include "engine/storage/preferences.hpp"
+#include "game/foundation/level_document.hpp"
+#include "game/foundation/save_manager.hpp"
+#include "services/world/world.hpp"
+
+namespace robustness {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Fresh(const std::string& name) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("bopvex-crash-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+/// Runs `writes` in a child that is killed at a random moment, `kills` times; `check` looks at
+/// what the child left after each kill.
+void KillDuring(int kills, const std::function<void()>& writes, const std::function<void(int)>& check) {
+    std::mt19937 random(42);
+    for (int kill = 0; kill < kills; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            writes();
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 40000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        check(kill);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+/// A level whose every block says which save it came from.
+game::Level Numbered(int number) {
+    game::Level level;
+    level.MetaData.LevelName = "Crash";
+    level.StructInfo.levelScreens = {2, 2};
+    level.StructInfo.TimeLimit = number % 1000 + 1;
+    for (int i = 0; i < 3000; ++i) {
+        game::Block block;
+        block.BlockType = game::BlockType::defaultBlock;
+        block.BlockLayer = game::BlockLayer::middleLayer;
+        block.BlockPosition = {i % 40, i / 40, 0};
+        block.ConnectedBlockPos = {-1, -1, -1};
+        block.SwitchDelay = static_cast<float>(number % 1000);
+        level.StructInfo.BlockTiles.push_back(block);
+    }
+    return level;
+}
+
+TEST(Crash, AKilledLevelSaveLeavesTheOldOrTheNewLevelWhole) {
+    const fs::path folder = Fresh("levels");
+    engine::paths::SetDataFolder(folder);
+    game::SaveManager::SaveLevel(Numbered(0));
+    KillDuring(
+        20,
+        [] {
+            for (int n = 1;; ++n) game::SaveManager::SaveLevel(Numbered(n));
+        },
+        [](int) {
+            const game::Level level = game::SaveManager::LoadLevel("Crash");  // throws when damaged
+            ASSERT_EQ(level.StructInfo.BlockTiles.size(), 3000u);
+            for (const auto& block : level.StructInfo.BlockTiles)
+                ASSERT_EQ(block.SwitchDelay, level.StructInfo.BlockTiles.front().SwitchDelay)
+                    << "a mixed save";
+            const auto names = game::SaveManager::GetLevelsInFolder();
+            ASSERT_EQ(names, std::vector<std::string>{"Crash"})
+                << "a cut-off temporary file shows as a level";
+        });
+    fs::remove_all(folder);
+}
+
+TEST(Crash, AKilledPreferenceSaveLeavesTheOldOrTheNewValues) {
+    const fs::path folder = Fresh("prefs");
+    const fs::path file = folder / "prefs.json";
+    {
+        engine::Preferences prefs(file);
+        for (int key = 0; key < 200; ++key) prefs.SetInt("key" + std::to_string(key), 0);
+        ASSERT_TRUE(prefs.Save());
+    }
+    KillDuring(
+        20,
+        [&] {
+            engine::Preferences prefs(file);
+            for (int n = 1;; ++n) {
+                for (int key = 0; key < 200; ++key) prefs.SetInt("key" + std::to_string(key), n);
+                prefs.Save();
+            }
+        },
+        [&](int) {
+            engine::Preferences prefs(file);
+            ASSERT_TRUE(prefs.HasKey("key0")) << "the preferences were lost";
+            const int first = prefs.GetInt("key0");
+            for (int key = 1; key < 200; ++key) ASSERT_EQ(prefs.GetInt("key" + std::to_string(key)), first);
+            for (const auto& entry : fs::directory_iterator(folder))
+                ASSERT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos)
+                    << "a whole file was set aside as unreadable";
+        });
+    fs::remove_all(folder);
+}
+
+TEST(Crash, AKilledServerWriteLeavesTheWorldOpenAndEachWriteWholeOrAbsent) {
+    const fs::path folder = Fresh("world");
+    services::WorldOptions options;
+    options.path = (folder / "world.sqlite").string();
+    KillDuring(
+        15,
+        [&] {
+            services::Error error;
+            auto world = services::World::Open(options, &error);
+            if (!world) _exit(3);
+            auto login = world->Handle("login.custom", R"({"custom_id":"crash","create":true})", "");
+            const std::string ticket = nlohmann::json::parse(login.body).at("ticket").get<std::string>();
+            for (int n = 1;; ++n) {
+                const std::string values =
+                    "{\"values\":{\"A\":" + std::to_string(n) + ",\"B\":" + std::to_string(n) + "}}";
+                world->Handle("stats.update", values, ticket);
+            }
+        },
+        [&](int) {
+            services::Error error;
+            auto world = services::World::Open(options, &error);
+            ASSERT_TRUE(world) << "the world does not open after a kill: " << error.message;
+            auto login = world->Handle("login.custom", R"({"custom_id":"crash","create":false})", "");
+            if (login.error.code == services::ErrorCode::kAccountNotFound)
+                return;  // killed before the account
+            ASSERT_EQ(login.error.code, services::ErrorCode::kNone) << login.error.message;
+            const std::string ticket = nlohmann::json::parse(login.body).at("ticket").get<std::string>();
+            auto stats = nlohmann::json::parse(world->Handle("stats.get", "{}", ticket).body);
+            EXPECT_EQ(stats.value("A", -1), stats.value("B", -2)) << "half a write: " << stats.dump();
+        });
+    fs::remove_all(folder);
+}
+
+/// Runs `body` in a child that may write at most `bytes` to any file; its exit code.
+int WithFullDisk(size_t bytes, const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+TEST(Crash, AFullDiskFailsTheSaveAndKeepsTheOldData) {
+    const fs::path folder = Fresh("full");
+    engine::paths::SetDataFolder(folder);
+    game::SaveManager::SaveLevel(Numbered(1));
+    const fs::path prefsFile = folder / "prefs.json";
+    {
+        engine::Preferences prefs(prefsFile);
+        prefs.SetString("Name", "before");
+        ASSERT_TRUE(prefs.Save());
+    }
+    // The level save throws (the editor shows it as failed); the preference save answers false.
+    EXPECT_EQ(WithFullDisk(4096,
+                           [] {
+                               try {
+                                   game::SaveManager::SaveLevel(Numbered(2));
+                                   return 1;
+                               } catch (const game::LevelFileError&) {
+                                   return 0;
+                               } catch (...) {
+                                   return 2;
+                               }
+                           }),
+              0)
+        << "a level save on a full disk did not report its failure";
+    EXPECT_EQ(WithFullDisk(16,
+                           [&] {
+                               engine::Preferences prefs(prefsFile);
+                               prefs.SetString("Name", std::string(4096, 'x'));
+                               return prefs.Save() ? 1 : 0;
+                           }),
+              0)
+        << "a preference save on a full disk answered success";
+    EXPECT_EQ(game::SaveManager::LoadLevel("Crash").StructInfo.TimeLimit, Numbered(1).StructInfo.TimeLimit);
+    EXPECT_EQ(engine::Preferences(prefsFile).GetString("Name"), "before");
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace robustness
