@@ -84,7 +84,7 @@ TEST(Catalogue, ReadingRulesOfEntriesAndScoresDocuments) {
 TEST(Catalogue, NewEntryHasItsKeysInOrder) {
     game::catalogueClock = [] { return std::string("20260102030405"); };
     EXPECT_EQ(LevelCloud::GetParamsForNewLevel("Ann").Write(),
-              R"({"j":"Ann","c":0,"d":0,"e":0,"b":0,"f":0.0,"g":null,"a":0,"h":0,"i":0,)"
+              R"({"j":"Ann","c":0,"d":99999,"e":99999,"b":0,"f":0.0,"g":null,"a":0,"h":0,"i":0,)"
               R"("k":"20260102030405","l":"20260102030405"})");
     game::catalogueClock = nullptr;
     EXPECT_EQ(game::CatalogueDateNow().size(), 14u);

@@ -7,9 +7,13 @@
 
 namespace game {
 
-void RunCatalogueTransaction(const std::string& what, std::function<void(CloudLists&)> edit) {
+void RunCatalogueTransaction(const std::string& what, std::function<void(CloudLists&)> edit,
+                             std::function<void(bool written)> done) {
     services::DocumentStore* store = LevelCloud::db();
-    if (!store) return;
+    if (!store) {
+        if (done) done(false);
+        return;
+    }
     LevelCloud::CaptureBands();
     auto body = [edit](services::Transaction& tx) -> std::string {
         std::optional<std::string> doc =
@@ -28,9 +32,13 @@ void RunCatalogueTransaction(const std::string& what, std::function<void(CloudLi
                nlohmann::json{{"data", written}}.dump(), true);
         return {};
     };
-    store->RunTransaction(body, {LevelCloud::Owner(), [](const std::string&) {},
-                                 [what](const services::Error& error) {
+    store->RunTransaction(body, {LevelCloud::Owner(),
+                                 [done](const std::string&) {
+                                     if (done) done(true);
+                                 },
+                                 [what, done](const services::Error& error) {
                                      engine::log::Error("{} not written: {}", what, error.Report());
+                                     if (done) done(false);
                                  }});
 }
 

@@ -152,6 +152,9 @@ void LevelCloud::ResetForTests() {
     }
     OnLevelsLoad.Clear();
     catalogueReadFailed = false;
+    catalogueRead = false;
+    lastShareError.clear();
+    DropPendingShares();
     challengeMapNames.clear();
     storyLevelNames.clear();
     storyLevelTexts.clear();
@@ -204,13 +207,16 @@ void LevelCloud::LoadLevelsNamesListHandler() {
                {Owner(),
                 [](const std::optional<std::string>& doc) {
                     catalogueReadFailed = false;
-                    if (!doc) return;
-                    auto parsed = nlohmann::json::parse(*doc, nullptr, false);
-                    if (!parsed.is_object()) return;
-                    auto it = parsed.find("data");
-                    if (it == parsed.end() || !it->is_string()) return;
-                    UpdateLevelsNamesListFromJsonString(it->get<std::string>());
-                    AdoptLatest();
+                    catalogueRead = true;
+                    if (doc) {
+                        auto parsed = nlohmann::json::parse(*doc, nullptr, false);
+                        auto it = parsed.is_object() ? parsed.find("data") : parsed.end();
+                        if (parsed.is_object() && it != parsed.end() && it->is_string()) {
+                            UpdateLevelsNamesListFromJsonString(it->get<std::string>());
+                            AdoptLatest();
+                        }
+                    }
+                    RunPendingShares();
                 },
                 [self](const services::Error& error) {
                     engine::log::Warning("catalogue read failed, trying again: {}", error.Report());

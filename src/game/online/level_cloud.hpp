@@ -135,10 +135,18 @@ class LevelCloud : public Singleton<LevelCloud> {
                                      services::Owner owner = Owner());
     static Level ReadCachedDifficulty(const std::string& id, const Level& level);
 
-    // Publishing and deleting.
+    // Publishing and deleting. An upload needs the player's display name and waits for the first
+    // catalogue read; it reports true only when every one of its writes has succeeded, else false
+    // with the reason in lastShareError.
     static void ShareOnline(std::function<void(bool)> onShare);
     static void SetOnlineLevel(Level level, std::function<void(bool)> onShare);
     static CatalogueEntry GetParamsForNewLevel(const std::string& creatorName);
+    /// Why the last upload was refused or failed, in the player's words.
+    static inline std::string lastShareError;
+    /// The catalogue has been read once in this launch; uploads asked for before wait for it.
+    static inline bool catalogueRead = false;
+    static void RunPendingShares();
+    static void DropPendingShares();
     static void Del(const std::string& id);
 
     // Counters, records and votes of finished plays.

@@ -1,5 +1,6 @@
 // Publishing the player's level, uploading it again, and deleting a level everywhere.
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/log.hpp"
@@ -13,13 +14,6 @@
 namespace game {
 
 namespace {
-
-void Logged(services::DocumentStore& store, const std::string& collection, const std::string& id,
-            const std::string& json, std::function<void()> done) {
-    store.Set(collection, id, json, true,
-              {LevelCloud::Owner(), [done](const services::Done&) { done(); },
-               [done](const services::Error&) { done(); }});
-}
 
 bool Listed(const std::string& id) {
     const auto& names = LevelCloud::onlineMapNames();
@@ -37,8 +31,8 @@ CatalogueEntry LevelCloud::GetParamsForNewLevel(const std::string& creatorName) 
     CatalogueEntry e;
     e.values = {{"j", CatalogueValue::Text(creatorName)},
                 {"c", CatalogueValue::Int(0)},
-                {"d", CatalogueValue::Int(0)},
-                {"e", CatalogueValue::Int(0)},
+                {"d", CatalogueValue::Int(99999)},  // no jump record yet: any play beats it
+                {"e", CatalogueValue::Int(99999)},
                 {"b", CatalogueValue::Int(0)},
                 {"f", CatalogueValue::Number(0.0)},
                 {"g", CatalogueValue::Null()},
@@ -50,71 +44,158 @@ CatalogueEntry LevelCloud::GetParamsForNewLevel(const std::string& creatorName) 
     return e;
 }
 
+namespace {
+
+/// Uploads asked for before the first catalogue read: the id list and the "already listed" test
+/// need it, so they go out when it arrives.
+struct PendingShare {
+    Level level;
+    std::function<void(bool)> onShare;
+};
+std::vector<PendingShare> pendingShares;
+
+/// One upload's steps, run one after another so that each write is issued only after the one it
+/// depends on has succeeded, and success is reported only when all of them have.
+struct Upload {
+    std::string id, creator, levelCreator;
+    std::function<void(bool)> onShare;
+
+    void Finish(bool shared, const std::string& why) const {
+        if (!shared) {
+            LevelCloud::lastShareError = why;
+            engine::log::Warning("level {} not published: {}", id, why);
+        }
+        if (onShare) onShare(shared);
+    }
+};
+using UploadPtr = std::shared_ptr<const Upload>;
+
+constexpr const char* kNotReached = "The shared world could not be reached. Try again later.";
+
+void Write(const UploadPtr& up, const std::string& collection, const std::string& doc,
+           const std::string& json, std::function<void()> next) {
+    services::DocumentStore* store = LevelCloud::db();
+    if (!store) return up->Finish(false, kNotReached);
+    store->Set(collection, doc, json, true,
+               {LevelCloud::Owner(), [next](const services::Done&) { next(); },
+                [up](const services::Error&) { up->Finish(false, kNotReached); }});
+}
+
+void WriteCreator(const UploadPtr& up) {
+    Write(up, LevelCloud::ScoresCollection, up->id, nlohmann::json{{"Creator", up->creator}}.dump(), [up] {
+        engine::log::Info("Map {} creator {}/{}/{} Uploaded", up->id, up->levelCreator,
+                          BackendController::PlayerInfo::DisplayName(), up->creator);
+        up->Finish(true, "");
+    });
+}
+
+void Reupload(const UploadPtr& up) {
+    engine::log::Info("Try Reupload map");
+    services::DocumentStore* store = LevelCloud::db();
+    if (!store) return up->Finish(false, kNotReached);
+    auto afterDelete = [up] {
+        engine::log::Info("Reupload map");
+        CatalogueEntry entry = LevelCloud::GetParamsForNewLevel(up->creator);
+        std::string version = entry.Find("l")->AsText();
+        const std::string id = up->id;
+        RunCatalogueTransaction(
+            "the upload again of " + id,
+            [id, entry, version](CloudLists& lists) {
+                lists.onlineMapsNamesWithParams.Put(id, entry);
+                lists.scoreCache[id] = entry;
+                lists.onlineMapLevelsUpdatedDate[id] = version;
+            },
+            [up](bool written) {
+                if (!written) return up->Finish(false, kNotReached);
+                WriteCreator(up);
+            });
+    };
+    store->Delete(LevelCloud::ScoresCollection, up->id,
+                  {LevelCloud::Owner(), [afterDelete](const services::Done&) { afterDelete(); },
+                   [up](const services::Error&) { up->Finish(false, kNotReached); }});
+}
+
+void UploadNew(const UploadPtr& up) {
+    const std::string id = up->id;
+    std::vector<std::string> names;
+    LevelCloud::EditLists([&](CloudLists& lists) {
+        lists.onlineMapNames.push_back(id);
+        names = lists.onlineMapNames;
+    });
+    LevelCloud::AdoptLatest();
+    BackendController::SaveMapToCreateHistory(id);
+    CatalogueEntry entry = LevelCloud::GetParamsForNewLevel(up->creator);
+    LevelCloud::EditLists([&](CloudLists& lists) { lists.scoreCache[id] = entry; });
+    LevelCloud::AdoptLatest();
+    Write(up, LevelCloud::MapCollection, LevelCloud::MapListDocument,
+          nlohmann::json{{"onlineMapsList", nlohmann::json(names).dump()}}.dump(), [up, id, entry] {
+              engine::log::Info("Map list Uploaded");
+              RunCatalogueTransaction(
+                  "the new level " + id,
+                  [id, entry](CloudLists& lists) {
+                      lists.onlineMapsNamesWithParams.Put(id, entry);
+                      lists.scoreCache[id] = entry;
+                      lists.onlineMapLevelsUpdatedDate[id] = entry.Find("l")->AsText();
+                      PutFirstOnce(lists.mediumMapNames, id);
+                      PutFirstOnce(lists.onlineMapNames, id);
+                  },
+                  [up](bool written) {
+                      if (!written) return up->Finish(false, kNotReached);
+                      WriteCreator(up);
+                  });
+          });
+}
+
+}  // namespace
+
 void LevelCloud::ShareOnline(std::function<void(bool)> onShare) {
     SetOnlineLevel(LevelBuilder::_LevelForBuild, std::move(onShare));
 }
 
 void LevelCloud::SetOnlineLevel(Level level, std::function<void(bool)> onShare) {
-    services::DocumentStore* store = db();
-    if (!store) {
-        engine::log::Error("no document store; the level is not uploaded");
+    auto refuse = [&](const char* why) {
+        lastShareError = why;
+        engine::log::Warning("level not published: {}", why);
+        if (onShare) onShare(false);
+    };
+    if (!db()) return refuse(kNotReached);
+    const std::string creator = BackendController::PlayerInfo::DisplayName();
+    // The display name is the creator part of the online id: without one every player's level of
+    // the same name would share one id.
+    if (creator.empty()) return refuse("Choose a display name in your profile before publishing.");
+    if (!catalogueRead) {
+        pendingShares.push_back({std::move(level), std::move(onShare)});
         return;
     }
-    const std::string creator = BackendController::PlayerInfo::DisplayName();
+
+    auto upload = std::make_shared<Upload>();
+    upload->levelCreator = level.MetaData.CreatorName;
     level.MetaData.CreatorName = creator;
-    const std::string id = level.GetOnlineName();
-    level.MetaData.ID = id;
+    upload->id = level.GetOnlineName();
+    level.MetaData.ID = upload->id;
+    upload->creator = creator;
+    upload->onShare = std::move(onShare);
+    UploadPtr up = upload;
+    const bool again = Listed(up->id);
+    // The text goes first: the catalogue's version tells other players to fetch it.
+    Write(up, MapCollection, up->id, nlohmann::json{{MapKey, level_document::Write(level)}}.dump(),
+          [up, again] {
+              engine::log::Info("Map {} Uploaded", up->id);
+              if (again)
+                  Reupload(up);
+              else
+                  UploadNew(up);
+          });
+}
 
-    Logged(*store, MapCollection, id, nlohmann::json{{MapKey, level_document::Write(level)}}.dump(),
-           [id] { engine::log::Info("Map {} Uploaded", id); });
+void LevelCloud::RunPendingShares() {
+    std::vector<PendingShare> waiting;
+    waiting.swap(pendingShares);
+    for (PendingShare& share : waiting) SetOnlineLevel(std::move(share.level), std::move(share.onShare));
+}
 
-    if (Listed(id)) {
-        engine::log::Info("Try Reupload map");
-        auto afterDelete = [id, creator, onShare] {
-            engine::log::Info("Reupload map");
-            CatalogueEntry entry = GetParamsForNewLevel(creator);
-            std::string version = entry.Find("l")->AsText();
-            RunCatalogueTransaction("the upload again of " + id, [id, entry, version](CloudLists& lists) {
-                lists.onlineMapsNamesWithParams.Put(id, entry);
-                lists.scoreCache[id] = entry;
-                lists.onlineMapLevelsUpdatedDate[id] = version;
-            });
-            if (onShare) onShare(true);
-        };
-        store->Delete(ScoresCollection, id,
-                      {Owner(), [afterDelete](const services::Done&) { afterDelete(); },
-                       [afterDelete](const services::Error&) { afterDelete(); }});
-    } else {
-        std::vector<std::string> names;
-        EditLists([&](CloudLists& lists) {
-            lists.onlineMapNames.push_back(id);
-            names = lists.onlineMapNames;
-        });
-        AdoptLatest();
-        BackendController::SaveMapToCreateHistory(id);
-        Logged(*store, MapCollection, MapListDocument,
-               nlohmann::json{{"onlineMapsList", nlohmann::json(names).dump()}}.dump(), [onShare] {
-                   engine::log::Info("Map list Uploaded");
-                   if (onShare) onShare(true);
-               });
-        CatalogueEntry entry = GetParamsForNewLevel(creator);
-        EditLists([&](CloudLists& lists) { lists.scoreCache[id] = entry; });
-        AdoptLatest();
-        RunCatalogueTransaction("the new level " + id, [id, entry](CloudLists& lists) {
-            lists.onlineMapsNamesWithParams.Put(id, entry);
-            lists.scoreCache[id] = entry;
-            lists.onlineMapLevelsUpdatedDate[id] = entry.Find("l")->AsText();
-            PutFirstOnce(lists.mediumMapNames, id);
-            PutFirstOnce(lists.onlineMapNames, id);
-        });
-    }
-
-    const std::string levelCreator = level.MetaData.CreatorName;
-    Logged(*store, ScoresCollection, id, nlohmann::json{{"Creator", creator}}.dump(),
-           [id, levelCreator, creator] {
-               engine::log::Info("Map {} creator {}/{}/{} Uploaded", id, levelCreator,
-                                 BackendController::PlayerInfo::DisplayName(), creator);
-           });
+void LevelCloud::DropPendingShares() {
+    pendingShares.clear();
 }
 
 void LevelCloud::Del(const std::string& id) {
