@@ -1,6 +1,9 @@
 // The own-levels list and the new-level dialogs, placed on the menu scene.
 #include "content/editor/own_levels_screens.hpp"
 #include "editor_fixture.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/editor/create_new_level_screen.hpp"
 #include "game/editor/levels_info_screen.hpp"
 #include "support/game_launch.hpp"
@@ -14,12 +17,9 @@ class OwnLevelsTest : public EditorTest {
     game::LevelsInfoScreen* Build(bool forPlay) {
         EXPECT_TRUE(support::ReachMenu(game));
         game::LevelsInfoScreen* list = nullptr;
-        if (forPlay) {
-            list = &content::BuildOwnLevelsScreen(game.Engine(), true);
-            list->Show();
-        } else {
-            game.Press("Editor");
-            list = game.Engine().FindComponent<game::LevelsInfoScreen>();
+        game.Press(forPlay ? "MyLevelsButton" : "Editor");
+        for (auto* screen : game.Engine().FindComponents<game::LevelsInfoScreen>()) {
+            if (screen->forPlay == forPlay) list = screen;
         }
         game.Frames(2);
         return list;
@@ -87,6 +87,30 @@ TEST_F(OwnLevelsTest, ListsNewestFirstKeepsRowsAndRebuildsAfterADelete) {
 
     game.Press("LevelRow");
     ASSERT_TRUE(game.WaitForScene(game::scene_index::kEditor));
+}
+
+TEST_F(OwnLevelsTest, TheMenusListForPlayShowsTheLevelFirstThenPlaysIt) {
+    game::Level level("Hop Over", "");
+    level.StructInfo.TimeLimit = 60;
+    game::SaveManager::SaveLevel(level);
+    Build(true);
+    game.Press("LevelRow");
+    ASSERT_TRUE(game.WaitForObject("Level info"));
+    game.Screenshot("level-info");
+    // The information screen's own Play (the front screen has one too, under it).
+    engine::Object* info = game.Engine().Find("Level info");
+    std::vector<engine::ui::Button*> buttons;
+    info->CollectInChildren(buttons);
+    engine::ui::Button* play = nullptr;
+    for (engine::ui::Button* b : buttons) {
+        std::vector<engine::ui::Text*> labels;
+        b->GetObject().CollectInChildren(labels);
+        if (!labels.empty() && labels[0]->text == "Play") play = b;
+    }
+    ASSERT_TRUE(play);
+    game.Tap(play->GetObject().Get<engine::ui::RectTransform>()->ScreenRect().Center());
+    ASSERT_TRUE(game.WaitForScene(game::scene_index::kPlaymode));
+    EXPECT_EQ(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, "Hop Over");
 }
 
 TEST_F(OwnLevelsTest, TheListForPlayShowsAHintWhenEmpty) {
