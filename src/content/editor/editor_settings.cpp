@@ -30,6 +30,15 @@ Object& IconRow(Object& parent, float height) {
     return row;
 }
 
+const game::PaletteEntry* PaletteEntryOf(const game::Constructor& editor, BlockType type) {
+    for (const auto& group : editor.palette) {
+        for (const game::PaletteEntry& entry : group) {
+            if (entry.blockType == type) return &entry;
+        }
+    }
+    return nullptr;
+}
+
 void Limit(Object& panel, const std::string& label, game::ConstructorUIManager::LimitInput& limit,
            const char* name) {
     Object& row = kit::ButtonRow(panel, theme::kTouch);
@@ -67,8 +76,11 @@ void Settings(engine::Engine& engine, game::Constructor& editor, game::Construct
     for (BlockType type : WinConditionKinds()) {
         const BlockKind* kind = FindKind(type);
         if (!kind) continue;
-        eui::Toggle& toggle = editor_ui::IconToggle(wins, std::string("Win ") + std::string(kind->name),
-                                                    SpritePath(*kind), 120, {1, 1, 1, 1});
+        // Drawn as the palette draws it: enemies and tinted kinds have their own picture.
+        const game::PaletteEntry* look = PaletteEntryOf(editor, type);
+        eui::Toggle& toggle = editor_ui::IconToggle(
+            wins, std::string("Win ") + std::string(kind->name), look ? look->sprite : SpritePath(*kind), 120,
+            look ? look->color.WithAlpha(1) : engine::Color{1, 1, 1, 1});
         auto& condition = toggle.GetObject().Add<game::ConstructorWinCondition>();
         condition._blockType = type;
         condition._constructor = editor;
