@@ -169,6 +169,36 @@ TEST_F(Effects, AnExplosionShowsEachFrameForAnEqualShareAndThenGoes) {
     EXPECT_FALSE(second.Alive());
 }
 
+TEST_F(Effects, TheSpawnerDropsStarsAcrossItsRectangleWhileShown) {
+    int made = 0;
+    std::vector<Vec2> starts;
+    engine::Object& panel = engine.Instantiate(
+        [&](engine::Object& o) {
+            auto& spawner = o.Add<game::StarsSpawner>();
+            spawner.size = {10, 4};
+            spawner._delay = 0.5f;
+            spawner._star = [&](engine::Object& star) {
+                ++made;
+                starts.push_back(star.GetTransform().Position());
+            };
+        },
+        {100, 50});
+    EXPECT_FLOAT_EQ(game::FallingStar::Y(), 48 - 512.0f);
+    EXPECT_EQ(made, 1);  // the first at once
+    Seconds(1.1f);
+    EXPECT_EQ(made, 3);
+    for (Vec2 at : starts) {
+        EXPECT_GE(at.x, 95);
+        EXPECT_LE(at.x, 105);
+        EXPECT_FLOAT_EQ(at.y, 52 + 512.0f);
+    }
+    panel.SetActive(false);
+    Seconds(1.0f);
+    EXPECT_EQ(made, 3);
+    panel.SetActive(true);
+    EXPECT_EQ(made, 4);
+}
+
 TEST_F(Effects, AFallingStarFallsToTheEndHeightLeavingPlumes) {
     game::FallingStar::SetY(-512 - 10);
     engine::Object& parent = engine.CreateObject("panel");
