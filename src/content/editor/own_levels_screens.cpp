@@ -99,6 +99,12 @@ game::CreateNewLevelScreen& NameDialog(engine::Engine& engine, game::ChooseSizeS
     eui::InputField& input = kit::TextInput(panel, "Level name", eui::InputField::Content::Name, 24);
     input.GetObject().name = "LevelName";
     dialog.inputField = input;
+    eui::Text& reason = kit::Label(panel, "", theme::kSmallSize, theme::kRed, eui::Align::Center, true);
+    reason.GetObject().name = "NameRefused";
+    reason.plain = true;  // it quotes the player's text
+    reason.wrap = true;
+    reason.GetObject().SetActive(false);
+    dialog.reasonText = reason;
     Object& buttons = kit::ButtonRow(panel);
     eui::Button& cancel = kit::DarkButton(buttons, "Cancel");
     eui::Button& next = kit::MainButton(buttons, "Next");
