@@ -4,7 +4,10 @@
 
 #include "editor_fixture.hpp"
 #include "engine/graphics/line_renderer.hpp"
+#include "game/accounts/backend_controller.hpp"
+#include "game/accounts/login_states.hpp"
 #include "game/editor/constructor_ui_manager.hpp"
+#include "game/online/level_cloud.hpp"
 
 namespace editor_test {
 namespace {
@@ -112,6 +115,28 @@ TEST_F(EditorTest, SettingsWriteLimitsWinConditionAndBackground) {
     game.Press("Win goldBonus");
     game.Frames(2);
     EXPECT_EQ(editor->WinCondition, std::vector<BlockType>{BlockType::goldBonus});
+    // Every kind whose blocks can leave the level has a toggle; lower ones are scrolled to.
+    struct Offer {
+        const char* toggle;
+        bool offered;
+    };
+    for (const Offer& o :
+         {Offer{"Win glassBlock", true}, Offer{"Win redWalker", true}, Offer{"Win bombBlock", true},
+          Offer{"Win extraLife", true}, Offer{"Win violetAura", true}, Offer{"Win steelBlock", false},
+          Offer{"Win teleport", false}, Offer{"Win enemyTurn", false}}) {
+        EXPECT_EQ(game.Engine().Find(o.toggle) != nullptr, o.offered) << o.toggle;
+    }
+    EXPECT_FALSE(game.CannotPress("Win glassBlock").empty()) << "starts below the list's view";
+    for (int i = 0; i < 6 && !game.CannotPress("Win glassBlock").empty(); ++i) {
+        game.DragFrom("WinConditions", {0, -150});
+        game.Frames(30);
+    }
+    game.Screenshot("win_conditions_scrolled");
+    game.Press("Win glassBlock");
+    game.Frames(2);
+    EXPECT_EQ(editor->WinCondition, (std::vector<BlockType>{BlockType::goldBonus, BlockType::glassBlock}));
+    game.Press("Win glassBlock");
+    game.Frames(2);
     game.Press("Background 2");
     game.Frames(2);
     EXPECT_EQ(game::LevelBuilder::_LevelForBuild.MetaData.BackgroundId, 2);
@@ -126,6 +151,36 @@ TEST_F(EditorTest, SettingsWriteLimitsWinConditionAndBackground) {
     EXPECT_EQ(saved.StructInfo.TimeLimit, 77);
     EXPECT_EQ(saved.StructInfo.WinCondition, std::vector<BlockType>{BlockType::goldBonus});
     EXPECT_EQ(saved.MetaData.BackgroundId, 2);
+}
+
+// Publishing from the level settings: refused with its reason while the player has no display
+// name, then saved and sent to the shared world, and success is shown only once it is there.
+TEST_F(EditorTest, PublishingNeedsADisplayNameThenPutsTheLevelInTheSharedWorld) {
+    Open(NewLevel("Sky Road"));
+    ASSERT_TRUE(game::Login::States::IsFullAcc());
+    Paint(BlockType::defaultBlock, 4, 3);
+    auto& name = game::BackendController::PlayerInfo::Data().DisplayName;
+    name.clear();
+    game.Press("Settings");
+    game.Frames(2);
+    game.Press("Publish");
+    ASSERT_TRUE(game.WaitForObject("NotPublished", 10));
+    game.Screenshot("refused");
+    game.Press("OK");
+    game.Frames(2);
+
+    name = "Ann";
+    game.Press("Publish");
+    ASSERT_TRUE(game.WaitForObject("Published", 600));
+    game.Screenshot("published");
+    const std::string id = "online_mapSky Road (by Ann)";
+    const auto& listed = game::LevelCloud::onlineMapNames();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), id), listed.end());
+    // The editor saved before sending: the file holds the painted block.
+    EXPECT_EQ(game::SaveManager::LoadLevel("Sky Road").StructInfo.BlockTiles.size(), 1u);
+    game.Press("OK");
+    game.Frames(2);
+    EXPECT_TRUE(editor->InMenu());
 }
 
 TEST_F(EditorTest, AFailedSaveIsShownAndTheEditorStays) {

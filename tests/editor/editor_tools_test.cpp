@@ -57,6 +57,31 @@ TEST_F(EditorTest, PairsJoinUndoTogetherAndKeepTheirOrder) {
     EXPECT_EQ(editor->lines.size(), 1u);
 }
 
+// Clearing the level while a pair waits for its partner takes the waiting half with it: the next
+// placing starts afresh and undo brings back only what stood before.
+TEST_F(EditorTest, ClearingWhileAPairWaitsLeavesNothingPending) {
+    Open(NewLevel());
+    Paint(BlockType::defaultBlock, 2, 2);
+    Paint(BlockType::teleport, 4, 4);
+    ASSERT_EQ(editor->needOneMore, BlockType::teleport);
+    game.Press("Clear");
+    game.Frames(2);
+    game.Press("ConfirmClear");
+    game.Frames(2);
+    EXPECT_EQ(editor->needOneMore, BlockType::none);
+    EXPECT_EQ(Tile(1, 4, 4), nullptr);
+    Paint(BlockType::teleport, 6, 6);
+    Paint(BlockType::teleport, 9, 6);
+    EXPECT_EQ(Tile(1, 6, 6)->Block.ConnectedBlockPos, (Vector3Int{9, 6, 0}));
+    editor->UnDo();  // the new pair
+    EXPECT_EQ(Tile(1, 6, 6), nullptr);
+    editor->UnDo();  // the clear
+    EXPECT_NE(Tile(1, 2, 2), nullptr);
+    EXPECT_EQ(Tile(1, 4, 4), nullptr);
+    ASSERT_TRUE(editor->SaveLvl());
+    EXPECT_EQ(Saved("Workshop").size(), 1u);
+}
+
 TEST_F(EditorTest, SavingWritesEachTileOnceAndReloadsThePairs) {
     game::Level level = NewLevel();
     Open(level);

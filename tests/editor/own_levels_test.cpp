@@ -1,6 +1,12 @@
 // The own-levels list and the new-level dialogs, placed on the menu scene.
+#include <filesystem>
+#include <fstream>
+
 #include "content/editor/own_levels_screens.hpp"
 #include "editor_fixture.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/editor/create_new_level_screen.hpp"
 #include "game/editor/levels_info_screen.hpp"
 #include "support/game_launch.hpp"
@@ -14,12 +20,9 @@ class OwnLevelsTest : public EditorTest {
     game::LevelsInfoScreen* Build(bool forPlay) {
         EXPECT_TRUE(support::ReachMenu(game));
         game::LevelsInfoScreen* list = nullptr;
-        if (forPlay) {
-            list = &content::BuildOwnLevelsScreen(game.Engine(), true);
-            list->Show();
-        } else {
-            game.Press("Editor");
-            list = game.Engine().FindComponent<game::LevelsInfoScreen>();
+        game.Press(forPlay ? "MyLevelsButton" : "Editor");
+        for (auto* screen : game.Engine().FindComponents<game::LevelsInfoScreen>()) {
+            if (screen->forPlay == forPlay) list = screen;
         }
         game.Frames(2);
         return list;
@@ -87,6 +90,81 @@ TEST_F(OwnLevelsTest, ListsNewestFirstKeepsRowsAndRebuildsAfterADelete) {
 
     game.Press("LevelRow");
     ASSERT_TRUE(game.WaitForScene(game::scene_index::kEditor));
+}
+
+// A new level never replaces one of the player's levels, and a name that cannot be a file or
+// passes for an online id is refused with the reason shown.
+TEST_F(OwnLevelsTest, ARefusedNameSaysWhyAndLeavesTheLevelsAlone) {
+    ASSERT_TRUE(support::ReachMenu(game));
+    game::Level kept("Canyon", "");
+    kept.StructInfo.BlockTiles.push_back({});
+    game::SaveManager::SaveLevel(kept);
+    Build(false);
+    game.Press("NewLevelButton");
+    game.Frames(2);
+    struct Case {
+        const char* name;
+        const char* reasonHolds;
+    };
+    for (const Case& c : {Case{"Canyon", "already have"}, Case{"my online_map", "online_map"},
+                          Case{"-lead", "sign"}, Case{"", "name"}}) {
+        auto* dialog = game.Engine().FindComponent<game::CreateNewLevelScreen>();
+        dialog->inputField->SetValue(c.name);
+        game.Press("Next");
+        game.Frames(2);
+        EXPECT_TRUE(dialog->IsActive()) << c.name;
+        ASSERT_TRUE(game.WaitForObject("NameRefused", 2)) << c.name;
+        EXPECT_NE(dialog->reasonText->text.find(c.reasonHolds), std::string::npos)
+            << dialog->reasonText->text;
+        EXPECT_EQ(game::SaveManager::GetLevelsInFolder(), std::vector<std::string>{"Canyon"}) << c.name;
+    }
+    game.Screenshot("refused_name");
+    EXPECT_EQ(game::SaveManager::LoadLevel("Canyon").StructInfo.BlockTiles.size(), 1u);
+}
+
+// A level file that cannot be read hides its row and stays on disk as it was.
+TEST_F(OwnLevelsTest, AnUnreadableLevelFileIsLeftUntouched) {
+    ASSERT_TRUE(support::ReachMenu(game));
+    game::SaveManager::SaveLevel(game::Level("Good", ""));
+    game::SaveManager::SaveLevel(game::Level("Broken", ""));
+    const auto folder = game.DataFolder() / game::SaveManager::myLevelFilesFolder;
+    std::filesystem::path broken;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().find("Broken") != std::string::npos) broken = entry.path();
+    }
+    ASSERT_FALSE(broken.empty());
+    std::ofstream(broken, std::ios::trunc) << "{\"MetaData\": [not json";
+    const auto size = std::filesystem::file_size(broken);
+    game::LevelsInfoScreen* list = Build(false);
+    size_t shown = 0;
+    for (const auto& row : list->buttons) shown += row && row->GetObject().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1u);
+    ASSERT_TRUE(std::filesystem::exists(broken));
+    EXPECT_EQ(std::filesystem::file_size(broken), size);
+}
+
+TEST_F(OwnLevelsTest, TheMenusListForPlayShowsTheLevelFirstThenPlaysIt) {
+    game::Level level("Hop Over", "");
+    level.StructInfo.TimeLimit = 60;
+    game::SaveManager::SaveLevel(level);
+    Build(true);
+    game.Press("LevelRow");
+    ASSERT_TRUE(game.WaitForObject("Level info"));
+    game.Screenshot("level-info");
+    // The information screen's own Play (the front screen has one too, under it).
+    engine::Object* info = game.Engine().Find("Level info");
+    std::vector<engine::ui::Button*> buttons;
+    info->CollectInChildren(buttons);
+    engine::ui::Button* play = nullptr;
+    for (engine::ui::Button* b : buttons) {
+        std::vector<engine::ui::Text*> labels;
+        b->GetObject().CollectInChildren(labels);
+        if (!labels.empty() && labels[0]->text == "Play") play = b;
+    }
+    ASSERT_TRUE(play);
+    game.Tap(play->GetObject().Get<engine::ui::RectTransform>()->ScreenRect().Center());
+    ASSERT_TRUE(game.WaitForScene(game::scene_index::kPlaymode));
+    EXPECT_EQ(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, "Hop Over");
 }
 
 TEST_F(OwnLevelsTest, TheListForPlayShowsAHintWhenEmpty) {

@@ -4,7 +4,13 @@
 #include <numeric>
 #include <vector>
 
+#include "engine/input/input.hpp"
 #include "engine/scene/engine.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_system.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/foundation/custom_scroll.hpp"
 #include "game/foundation/pool_controller.hpp"
 #include "game/foundation/random_extensions.hpp"
 #include "game/foundation/ranged_list.hpp"
@@ -168,6 +174,46 @@ TEST(Vector2FromAngle, CounterClockwiseFromX) {
         EXPECT_NEAR(v.x, c.x, 1e-6f) << c.degrees;
         EXPECT_NEAR(v.y, c.y, 1e-6f) << c.degrees;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The panel follows the finger up and down within its bounds, and showing it again puts it back.
+TEST(CustomScroll, FollowsTheFingerWithinItsBoundsAndResetsWhenShown) {
+    engine::Engine engine;
+    auto& input = engine.AddSystem<engine::Input>();
+    auto& canvases = engine.AddSystem<engine::ui::CanvasSystem>();
+    canvases.SetWindowSize({1080, 1920});
+    engine::Object& canvas = engine.CreateObject("canvas");
+    canvas.Add<engine::ui::RectTransform>();
+    canvas.Add<engine::ui::Canvas>();
+    engine::Object& panel = engine.CreateObject("panel", &canvas);
+    auto& rect = panel.Add<engine::ui::RectTransform>().At({0, 0}, {1080, 1000});
+    auto& scroll = panel.Add<game::CustomScroll>();
+    scroll.scrollT = &rect;
+    scroll.minY = 0;
+    auto frame = [&] { engine.RunFrame(engine::Time::kStep); };
+    auto finger = [&](engine::RawPointer::Kind kind, float y) {
+        input.Queue({kind, 0, {500, y}, 0});
+        frame();
+    };
+    frame();
+    struct Step {
+        float fingerY, expected;
+    } steps[] = {{1500, -300}, {1300, -500}, {100, -995}, {1900, 0}};
+    finger(engine::RawPointer::Kind::Down, 1800);
+    for (const Step& s : steps) {
+        finger(engine::RawPointer::Kind::Move, s.fingerY);
+        EXPECT_FLOAT_EQ(rect.position.y, s.expected) << s.fingerY;
+    }
+    finger(engine::RawPointer::Kind::Move, 1400);
+    finger(engine::RawPointer::Kind::Up, 1400);
+    EXPECT_FLOAT_EQ(rect.position.y, -400);
+    panel.SetActive(false);
+    panel.SetActive(true);
+    EXPECT_FLOAT_EQ(rect.position.y, 0);
 }
 
 }  // namespace

@@ -8,7 +8,14 @@
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_system.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/layout.hpp"
+#include "engine/ui/particle_graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "game/foundation/effects/explosion_effect.hpp"
 #include "game/foundation/effects/falling_star.hpp"
 #include "game/foundation/effects/gear_rotate.hpp"
@@ -71,6 +78,60 @@ TEST_F(Effects, SparksGoBehindTheirObjectOrInsideAnOrphanAndLastTwoSeconds) {
     EXPECT_FALSE(b.Alive());
 }
 
+// A button in a scrolled list throws its spark beside the list, so the list's clip and scrolling
+// leave it alone, yet over the button's own place and out of every layout.
+TEST_F(Effects, ASparkButtonInAListThrowsAnInterfaceSparkOverItself) {
+    namespace eui = engine::ui;
+    auto& input = engine.AddSystem<engine::Input>();
+    auto& canvases = engine.AddSystem<eui::CanvasSystem>();
+    engine.AddSystem<eui::EventSystem>();
+    canvases.SetWindowSize({1080, 1920});
+    auto& pool = engine.CreateObject("sparks").Add<game::SparkPool>();
+    pool.effectTemplate = [](engine::Object& o) {
+        o.Add<eui::RectTransform>();
+        auto& system = o.Add<engine::ParticleSystem>();
+        system.worldSpace = false;
+        system.drawInWorld = false;
+        system.bursts = {{0, 5}};
+        o.Add<eui::ParticleGraphic>();
+    };
+    engine::Object& canvas = engine.CreateObject("canvas");
+    canvas.Add<eui::RectTransform>();
+    canvas.Add<eui::Canvas>();
+    engine::Object& list = engine.CreateObject("list", &canvas);
+    list.Add<eui::RectTransform>().At({0, 0}, {1080, 1000}, {0, 400});
+    list.Add<eui::Image>();
+    auto& scroll = list.Add<eui::ScrollView>();
+    engine::Object& rows = engine.CreateObject("rows", &list);
+    auto& rowsRect = rows.Add<eui::RectTransform>().Stretch();
+    scroll.content = &rowsRect;
+    engine::Object& button = engine.CreateObject("button", &rows);
+    button.Add<eui::RectTransform>().At({0, 0}, {300, 150}, {100, 200});
+    button.Add<eui::Image>();
+    auto& sparks = button.Add<game::SparkButton>();
+    sparks.SetColor({1, 0, 0, 1});
+    Frame();
+
+    const Vec2 at = button.Get<eui::RectTransform>()->ScreenRect().Center();
+    input.Queue({engine::RawPointer::Kind::Down, 0, at, 0});
+    Frame();
+    input.Queue({engine::RawPointer::Kind::Up, 0, at, 0});
+    Frame();
+
+    engine::Object* spark = nullptr;
+    for (engine::Object* child : canvas.Children()) {
+        if (child->Get<engine::ParticleSystem>()) spark = child;
+    }
+    ASSERT_TRUE(spark) << "no spark beside the list";
+    EXPECT_EQ(spark->Get<engine::ParticleSystem>()->colorA, (Color{1, 0, 0, 1}));
+    ASSERT_TRUE(spark->Get<eui::LayoutElement>());
+    EXPECT_TRUE(spark->Get<eui::LayoutElement>()->ignoreLayout);
+    const Vec2 centre = spark->Get<eui::RectTransform>()->LocalRect().Center();
+    const Vec2 expected = button.Get<eui::RectTransform>()->LocalRect().Center();
+    EXPECT_NEAR(centre.x, expected.x, 0.5f);
+    EXPECT_NEAR(centre.y, expected.y, 0.5f);
+}
+
 TEST_F(Effects, AnExplosionShowsEachFrameForAnEqualShareAndThenGoes) {
     auto make = [](engine::Object& o) {
         o.Add<engine::SpriteRenderer>();
@@ -106,6 +167,36 @@ TEST_F(Effects, AnExplosionShowsEachFrameForAnEqualShareAndThenGoes) {
     EXPECT_EQ(other.Get<engine::SpriteRenderer>()->sprite, "b0");
     Seconds(0.25f);
     EXPECT_FALSE(second.Alive());
+}
+
+TEST_F(Effects, TheSpawnerDropsStarsAcrossItsRectangleWhileShown) {
+    int made = 0;
+    std::vector<Vec2> starts;
+    engine::Object& panel = engine.Instantiate(
+        [&](engine::Object& o) {
+            auto& spawner = o.Add<game::StarsSpawner>();
+            spawner.size = {10, 4};
+            spawner._delay = 0.5f;
+            spawner._star = [&](engine::Object& star) {
+                ++made;
+                starts.push_back(star.GetTransform().Position());
+            };
+        },
+        {100, 50});
+    EXPECT_FLOAT_EQ(game::FallingStar::Y(), 48 - 512.0f);
+    EXPECT_EQ(made, 1);  // the first at once
+    Seconds(1.1f);
+    EXPECT_EQ(made, 3);
+    for (Vec2 at : starts) {
+        EXPECT_GE(at.x, 95);
+        EXPECT_LE(at.x, 105);
+        EXPECT_FLOAT_EQ(at.y, 52 + 512.0f);
+    }
+    panel.SetActive(false);
+    Seconds(1.0f);
+    EXPECT_EQ(made, 3);
+    panel.SetActive(true);
+    EXPECT_EQ(made, 4);
 }
 
 TEST_F(Effects, AFallingStarFallsToTheEndHeightLeavingPlumes) {

@@ -1,5 +1,7 @@
 // Touch rings: pooled rings that grow and fade, double rings for jumps and trails for swipes.
 #include <gtest/gtest.h>
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -113,6 +115,29 @@ TEST_F(TouchRings, ARingOutsideAPoolAnimatesOnceAndRemovesItself) {
     Seconds(kDuration / 2);
     EXPECT_NEAR(o.GetTransform().LocalScale().x, 1.0f, 0.03f);  // from 0.5 to 1.5 over the whole time
     Seconds(kDuration / 2 + 0.05f);
+    EXPECT_FALSE(handle.Alive());
+}
+
+// An interface ring is drawn by its image at its rectangle's scale: both change, not the transform.
+TEST_F(TouchRings, AnInterfaceRingGrowsByItsRectangleAndFadesItsImage) {
+    engine::Object& o = engine.Instantiate([](engine::Object& ring) {
+        ring.Add<engine::ui::RectTransform>().scale = 0.5f;
+        ring.Add<engine::ui::Image>().color = {1, 1, 1, 1};
+        auto& effect = ring.Add<TouchEffect>();
+        effect._isSprite = false;
+        effect.duration = kDuration;
+        effect.size = 1.5f;
+    });
+    engine::Handle<engine::Object> handle(o);
+    auto* rect = o.Get<engine::ui::RectTransform>();
+    auto* image = o.Get<engine::ui::Image>();
+    Seconds(kDuration / 2);
+    EXPECT_NEAR(rect->scale, 1.0f, 0.03f);
+    EXPECT_NEAR(image->color.a, 1.0f, 0.05f);
+    Seconds(kDuration / 4);
+    EXPECT_NEAR(image->color.a, 0.5f, 0.06f);
+    EXPECT_EQ(o.GetTransform().LocalScale(), (Vec2{1, 1}));
+    Seconds(kDuration / 4 + 0.05f);
     EXPECT_FALSE(handle.Alive());
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cloud_world.hpp"
+#include "game/accounts/backend_controller.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/level_document.hpp"
 #include "game/foundation/save_manager.hpp"
@@ -309,6 +310,57 @@ TEST_F(CloudPublishing, UploadingAgainKeepsThePlaceAndStartsTheScoresAfresh) {
     EXPECT_NE(firstVersion, "20991231235959");
     EXPECT_EQ(world.CloudScores(id).Write(), R"({"Creator":"Ann"})");
     EXPECT_EQ(LevelCloud::Lists().onlineMapLevelsUpdatedDate.at(id), "20991231235959");
+}
+
+TEST(CloudPublishingChecks, AnUploadWaitsForTheCatalogueAndNeedsADisplayName) {
+    services::ServiceFaults down;
+    down.always_fail = true;
+    CloudWorld world(down);
+    world.Settle();
+    ASSERT_FALSE(LevelCloud::catalogueRead);
+    game::LevelBuilder::_LevelForBuild = Level("Early Bird", "");
+    std::optional<bool> shared;
+    LevelCloud::ShareOnline([&](bool ok) { shared = ok; });
+    world.Settle();
+    EXPECT_FALSE(shared) << "it went out before the catalogue was read";
+
+    // Once the catalogue arrives the upload goes out on the listed ids, so the two starter levels
+    // stay in the id list it writes.
+    world.client->SetFaults({});
+    ASSERT_TRUE(world.RunUntil([&] { return shared.has_value(); }));
+    EXPECT_TRUE(*shared);
+    world.Settle();
+    auto list = nlohmann::json::parse(
+        nlohmann::json::parse(*world.Read("maps", "list"))["onlineMapsList"].get<std::string>());
+    EXPECT_EQ(list.size(), 3u);
+
+    game::BackendController::PlayerInfo::Data().DisplayName = "";
+    shared.reset();
+    LevelCloud::ShareOnline([&](bool ok) { shared = ok; });
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_FALSE(*shared);
+    EXPECT_NE(LevelCloud::lastShareError.find("display name"), std::string::npos);
+}
+
+TEST_F(CloudPublishing, AFailedWriteIsReportedAndNeverShownAsSuccess) {
+    services::ServiceFaults down;
+    down.always_fail = true;
+    world.client->SetFaults(down);
+    game::LevelBuilder::_LevelForBuild = Level("Lost Jump", "");
+    std::optional<bool> shared;
+    LevelCloud::ShareOnline([&](bool ok) { shared = ok; });
+    ASSERT_TRUE(world.RunUntil([&] { return shared.has_value(); }));
+    EXPECT_FALSE(*shared);
+    EXPECT_FALSE(LevelCloud::lastShareError.empty());
+    world.client->SetFaults({});
+    EXPECT_FALSE(world.CloudCatalogue().Contains("online_mapLost Jump (by Ann)"));
+}
+
+TEST_F(CloudPublishing, ANewEntryHasNoJumpRecordsToBeat) {
+    const std::string id = Upload();
+    Level read = LevelCloud::ReadDictionaryToMap(Level(), *world.CloudCatalogue().Find(id));
+    EXPECT_EQ(read.results.JumpBestScore, 99999);
+    EXPECT_EQ(read.results.JumpLandBestScore, 99999);
 }
 
 TEST_F(CloudPublishing, DeletingRemovesTheLevelEverywhere) {

@@ -36,8 +36,10 @@ TEST_F(LevelRules, AJumpLimitOfNLetsNJumpsPassAndTheNextKills) {
             EXPECT_EQ(Robot().IsDead(), c.passing >= 0 && i >= c.passing);
             game::PlaymodeUIManager& hud = *game::PlaymodeUIManager::_instance.Get();
             const bool all = c.jump == PlaymodeManager::DecreaseAllJumps;
+            // Without a limit the counter shows the jumps alone.
+            const int limit = all ? c.all : c.ground;
             EXPECT_EQ((all ? hud.allJumpsLimitText : hud.groundJumpsLimitText)->text,
-                      std::to_string(all ? c.all : c.ground) + "/" + std::to_string(i + 1));
+                      (limit > 0 ? std::to_string(limit) + "/" : "") + std::to_string(i + 1));
         }
     }
     EXPECT_EQ(PlaymodeManager::GroundJumps(), 7);

@@ -1,8 +1,6 @@
 // The level's settings over the editor (while shown no tool works): the three limits, the kinds
 // that must be cleared to open the finish, and the background. Also the clear confirmation and
 // the notice of a failed save.
-#include <array>
-
 #include "content/blocks/block_catalogue.hpp"
 #include "content/editor/editor_scene.hpp"
 #include "content/editor/editor_widgets.hpp"
@@ -13,6 +11,8 @@
 #include "game/editor/constructor.hpp"
 #include "game/editor/constructor_ui_manager.hpp"
 #include "game/editor/constructor_win_condition.hpp"
+#include "game/foundation/screen.hpp"
+#include "game/online/level_info_screen.hpp"
 
 namespace content {
 namespace {
@@ -21,11 +21,6 @@ using engine::Object;
 namespace eui = engine::ui;
 using game::BlockType;
 
-/// The kinds a win condition may name, in the order of the toggles.
-constexpr std::array kWinKinds{BlockType::goldBonus, BlockType::jumpBonus,  BlockType::dashBonus,
-                               BlockType::redWalker, BlockType::redCrowler, BlockType::redFlyer,
-                               BlockType::redJumper, BlockType::redShooter, BlockType::redSpiker};
-
 Object& IconRow(Object& parent, float height) {
     Object& row = kit::Node(parent, "icons");
     auto& layout = row.Add<eui::LayoutGroup>();
@@ -33,6 +28,15 @@ Object& IconRow(Object& parent, float height) {
     layout.cellSize = {height, height};
     layout.gridSpacing = {16, 16};
     return row;
+}
+
+const game::PaletteEntry* PaletteEntryOf(const game::Constructor& editor, BlockType type) {
+    for (const auto& group : editor.palette) {
+        for (const game::PaletteEntry& entry : group) {
+            if (entry.blockType == type) return &entry;
+        }
+    }
+    return nullptr;
 }
 
 void Limit(Object& panel, const std::string& label, game::ConstructorUIManager::LimitInput& limit,
@@ -60,13 +64,23 @@ void Settings(engine::Engine& engine, game::Constructor& editor, game::Construct
     prompt.GetObject().SetActive(false);
 
     kit::Label(panel, "Open the finish when none are left", theme::kSmallSize, theme::kMuted);
-    Object& wins = IconRow(panel, 120);
-    kit::Want(wins, -1, 2 * 120 + 16);
-    for (BlockType type : kWinKinds) {
+    // Every kind that can leave the level, in a scrolling grid of three rows in view.
+    kit::List& winList = kit::MakeList(panel, 3 * 120 + 2 * 16 + 20, "", "");
+    winList.GetObject().name = "WinConditions";
+    Object& wins = winList.Rows();
+    auto& grid = *wins.Get<eui::LayoutGroup>();
+    grid.kind = eui::LayoutGroup::Kind::Grid;
+    grid.cellSize = {120, 120};
+    grid.gridSpacing = {16, 16};
+    winList.Show(kit::List::State::Ready);
+    for (BlockType type : WinConditionKinds()) {
         const BlockKind* kind = FindKind(type);
         if (!kind) continue;
-        eui::Toggle& toggle = editor_ui::IconToggle(wins, std::string("Win ") + std::string(kind->name),
-                                                    SpritePath(*kind), 120, {1, 1, 1, 1});
+        // Drawn as the palette draws it: enemies and tinted kinds have their own picture.
+        const game::PaletteEntry* look = PaletteEntryOf(editor, type);
+        eui::Toggle& toggle = editor_ui::IconToggle(
+            wins, std::string("Win ") + std::string(kind->name), look ? look->sprite : SpritePath(*kind), 120,
+            look ? look->color.WithAlpha(1) : engine::Color{1, 1, 1, 1});
         auto& condition = toggle.GetObject().Add<game::ConstructorWinCondition>();
         condition._blockType = type;
         condition._constructor = editor;
@@ -87,6 +101,9 @@ void Settings(engine::Engine& engine, game::Constructor& editor, game::Construct
         picker.Initialize(group, static_cast<int>(i));
     }
     Object& buttons = kit::ButtonRow(panel);
+    eui::Button& publish = kit::DarkButton(buttons, "Publish");
+    publish.GetObject().name = "Publish";
+    ui.publishButton = publish;
     kit::MainButton(buttons, "Done").onClick.Subscribe(editor, [&screen, &editor] {
         screen.SetActive(false);
         editor.DelayCanDo(0.1f);
@@ -129,11 +146,51 @@ void Dialogs(engine::Engine& engine, game::Constructor& editor, game::Constructo
     };
 }
 
+/// A notice with one OK button, hidden, as a screen the share button shows.
+game::Screen& Notice(engine::Engine& engine, game::Constructor& editor, const char* name, std::string title,
+                     std::string body, eui::Text** bodyText = nullptr) {
+    std::vector<eui::Button*> made;
+    Object& notice = kit::Dialog(engine, std::move(title), std::move(body), {"OK"}, &made);
+    notice.name = name;
+    auto& screen = notice.Add<game::Screen>();
+    made[0]->onClick.Subscribe(editor, [&screen, &editor] {
+        screen.Hide();
+        editor.DelayCanDo(0.1f);
+    });
+    if (bodyText) {
+        std::vector<eui::Text*> texts;
+        notice.CollectInChildren(texts);
+        *bodyText = texts.size() > 1 ? texts[1] : nullptr;
+    }
+    editor_ui::TagTree(notice, "IgnoreTools");
+    notice.SetActive(false);
+    return screen;
+}
+
+/// The settings' Publish button: saves the level, then sends it to the shared world.
+void Publishing(engine::Engine& engine, game::Constructor& editor, game::ConstructorUIManager& ui) {
+    eui::Button* button = ui.publishButton.Get();
+    if (!button) return;
+    auto& share = button->GetObject().Add<game::ShareButton>();
+    share.shareButton = *button;
+    share.uploadSuccess = Notice(engine, editor, "Published", "Published",
+                                 "Your level is in the shared world. Other players can find it by its "
+                                 "name or yours.");
+    share.NotLoggedIn =
+        Notice(engine, editor, "SignInToPublish", "Sign in to publish",
+               "Publishing needs an account. Sign in from the menu's profile, then try again.");
+    eui::Text* reason = nullptr;
+    share.uploadFailed = Notice(engine, editor, "NotPublished", "Not published", "", &reason);
+    if (reason) share.failedText = *reason;
+    share.beforeShare = [&editor] { return editor.SaveLvl(); };
+}
+
 }  // namespace
 
 void BuildEditorSettings(engine::Engine& engine, game::Constructor& editor, game::ConstructorUIManager& ui) {
     Settings(engine, editor, ui);
     Dialogs(engine, editor, ui);
+    Publishing(engine, editor, ui);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "engine/scene/object.hpp"
 #include "game/editor/create_new_level_screen.hpp"
 #include "game/editor/levels_info_screen.hpp"
+#include "game/online/online_hooks.hpp"
 
 namespace content {
 namespace {
@@ -44,6 +45,8 @@ game::OwnLevelButton& Row(Object& list) {
     };
     remove.GetObject().Add<eui::LayoutElement>().ignoreLayout = true;
     button.deleteButton = remove;
+    // A level picked to play is shown on the level information screen first.
+    button.onPlay = [] { game::OnlineHooks::showLevelInfo(); };
     return button;
 }
 
@@ -96,6 +99,12 @@ game::CreateNewLevelScreen& NameDialog(engine::Engine& engine, game::ChooseSizeS
     eui::InputField& input = kit::TextInput(panel, "Level name", eui::InputField::Content::Name, 24);
     input.GetObject().name = "LevelName";
     dialog.inputField = input;
+    eui::Text& reason = kit::Label(panel, "", theme::kSmallSize, theme::kRed, eui::Align::Center, true);
+    reason.GetObject().name = "NameRefused";
+    reason.plain = true;  // it quotes the player's text
+    reason.wrap = true;
+    reason.GetObject().SetActive(false);
+    dialog.reasonText = reason;
     Object& buttons = kit::ButtonRow(panel);
     eui::Button& cancel = kit::DarkButton(buttons, "Cancel");
     eui::Button& next = kit::MainButton(buttons, "Next");
@@ -141,15 +150,21 @@ game::LevelsInfoScreen& BuildOwnLevelsScreen(engine::Engine& engine, bool forPla
     return levels;
 }
 
-game::LevelsInfoScreen& BuildEditorEntry(engine::Engine& engine) {
+OwnLevelsEntry BuildEditorEntry(engine::Engine& engine) {
     Object& canvas = editor_ui::Overlay(engine, "EditorEntry", 5);
-    Object& area = kit::Place(canvas, {240, 1250, 600, theme::kButtonHeight});
-    area.Add<eui::LayoutGroup>().kind = eui::LayoutGroup::Kind::Row;
+    Object& area = kit::Place(canvas, {140, 1250, 800, theme::kButtonHeight});
+    auto& row = area.Add<eui::LayoutGroup>();
+    row.kind = eui::LayoutGroup::Kind::Row;
+    row.spacing = theme::kGap;
     eui::Button& open = kit::DarkButton(area, "Editor");
     open.GetObject().name = "Editor";
-    game::LevelsInfoScreen& list = BuildOwnLevelsScreen(engine, false);
-    open.onClick.Subscribe(list, [&list] { list.Show(); });
-    return list;
+    eui::Button& play = kit::DarkButton(area, "My levels");
+    play.GetObject().name = "MyLevelsButton";
+    game::LevelsInfoScreen& edit = BuildOwnLevelsScreen(engine, false);
+    game::LevelsInfoScreen& toPlay = BuildOwnLevelsScreen(engine, true);
+    open.onClick.Subscribe(edit, [&edit] { edit.Show(); });
+    play.onClick.Subscribe(toPlay, [&toPlay] { toPlay.Show(); });
+    return {edit, toPlay};
 }
 
 }  // namespace content

@@ -12,8 +12,14 @@ namespace content {
 /// The list of own levels (for editing with the new-level button, or for playing), hidden.
 game::LevelsInfoScreen& BuildOwnLevelsScreen(engine::Engine& engine, bool forPlay);
 
-/// The menu's way into the editor: a button under the front screen's main one that opens the
-/// list of own levels for editing. Returns the list (the menu reopens it on the way back).
-game::LevelsInfoScreen& BuildEditorEntry(engine::Engine& engine);
+/// The two lists of own levels, which the menu reopens on the way back from a level.
+struct OwnLevelsEntry {
+    game::LevelsInfoScreen& edit;
+    game::LevelsInfoScreen& play;
+};
+
+/// The menu's ways to the player's own levels: two buttons under the front screen's main one that
+/// open the list for editing and the list for playing.
+OwnLevelsEntry BuildEditorEntry(engine::Engine& engine);
 
 }  // namespace content

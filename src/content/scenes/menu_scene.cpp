@@ -80,11 +80,12 @@ void BuildMenuScene(engine::Engine& engine) {
     BuildWorldButton(front, *online.world);
     HookOnlineScreens(handler, loadScreen, online);
     content::accounts::AddStartNotifications(engine);
-    game::LevelsInfoScreen& ownLevels = BuildEditorEntry(engine);
+    OwnLevelsEntry ownLevels = BuildEditorEntry(engine);
 
     handler.menuScreens = {
         {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}},
-        {.prevMenu = LastMenuHandler::PrevMenu::playConstructor, .objects = {ownLevels.GetObject()}}};
+        {.prevMenu = LastMenuHandler::PrevMenu::playConstructor, .objects = {ownLevels.edit.GetObject()}},
+        {.prevMenu = LastMenuHandler::PrevMenu::playOffline, .objects = {ownLevels.play.GetObject()}}};
 }
 
 }  // namespace content

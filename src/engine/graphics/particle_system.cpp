@@ -41,6 +41,22 @@ void ParticleSystem::Start() {
     if (playOnStart) Play();
 }
 
+void ParticleSystem::OnEnable() {
+    if (drawInWorld) Drawable::OnEnable();
+}
+
+void ParticleSystem::OnDisable() {
+    Drawable::OnDisable();
+}
+
+void ParticleSystem::VisitParticles(const std::function<void(const ParticleView&)>& visit) const {
+    for (const Particle& p : particles_) {
+        const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
+        visit({p.position, p.size * Lerp(1.0f, sizeOverLife, t), p.angle,
+               Times(p.color, Lerp(Color{}, colorOverLife, t))});
+    }
+}
+
 void ParticleSystem::Emit(int count) {
     Random& random = Engine::Current().GetRandom();
     Vec2 origin = worldSpace ? GetTransform().Position() : Vec2{};

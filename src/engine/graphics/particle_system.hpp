@@ -2,6 +2,7 @@
 // Short-lived sprites thrown out in bursts or at a rate: sparks, dust, confetti. Each particle
 // gets a lifetime, speed, size and colour picked from ranges with the engine's Random (so runs
 // repeat), falls with gravity and fades and shrinks over its life.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,17 @@ class ParticleSystem : public Drawable {
     Color colorOverLife{1, 1, 1, 0};  // multiplies the colour at the end of life (from white)
     float sizeOverLife = 0.0f;        // size factor at the end of life (from 1)
     bool worldSpace = true;           // else particles move with the object
+    /// Off for particles that a UI graphic draws (engine::ui::ParticleGraphic): the world's
+    /// renderer then neither indexes nor draws them. Set before the object is first enabled.
+    bool drawInWorld = true;
+
+    /// A live particle as it is drawn now: its size and colour have had their change over life.
+    struct ParticleView {
+        Vec2 position;  // world units, or the object's local units without worldSpace
+        float size = 0, angle = 0;
+        Color color;
+    };
+    void VisitParticles(const std::function<void(const ParticleView&)>& visit) const;
 
     void Play();
     /// Stops emitting; live particles finish their lives.
@@ -55,6 +67,8 @@ class ParticleSystem : public Drawable {
     [[nodiscard]] size_t ParticleCount() const { return particles_.size(); }
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
     [[nodiscard]] Rect WorldBounds() const override;
     void Draw(DrawContext& context) override;

@@ -28,7 +28,10 @@ Vec2 ScrollView::Offset() const {
 
 void ScrollView::SetOffset(Vec2 offset) {
     if (RectTransform* c = content.Get()) {
-        c->anchorMin = c->anchorMax = c->pivot = {0, 0};
+        // Only the scrolled axes are pinned to the view's top left: a vertical list whose content
+        // stretches across the view keeps its width.
+        if (horizontal) c->anchorMin.x = c->anchorMax.x = c->pivot.x = 0;
+        if (vertical) c->anchorMin.y = c->anchorMax.y = c->pivot.y = 0;
         c->position = {horizontal ? -offset.x : 0.0f, vertical ? -offset.y : 0.0f};
     }
 }

@@ -96,6 +96,8 @@ void ConstructorUIManager::ShowConfirmFrame() {
 }
 void ConstructorUIManager::CloseConfirmFrame() {
     if (confirmFrame) confirmFrame->SetActive(false);
+    // The finger that answered lifts over the grid: it must not paint there.
+    if (constructor) constructor->DelayCanDo(0.1f);
 }
 void ConstructorUIManager::OnConfirmDelete() {
     if (constructor) constructor->DeleteAll();

@@ -10,6 +10,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/handle.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
@@ -35,6 +36,8 @@ class ConstructorUIManager : public engine::Component {
     engine::Handle<engine::Object> entereScreen;
     engine::Handle<engine::ui::Text> entereScreenText;
     engine::Handle<engine::ui::Toggle> brushToggle;
+    /// The settings panel's button that publishes the level.
+    engine::Handle<engine::ui::Button> publishButton;
     engine::Handle<engine::ui::Image> brushImage;
     engine::Handle<engine::Object> inputLimitsFrame;
     engine::Handle<engine::ui::Text> inputLimitsText;

@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "game/foundation/analytics.hpp"
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 #include "game/foundation/ingame_event.hpp"
 #include "game/foundation/level_builder.hpp"
+#include "game/foundation/save_manager.hpp"
 #include "game/foundation/scene_index.hpp"
 #include "game/foundation/utils.hpp"
 #include "game/menus/main_menu_manager.hpp"
@@ -29,11 +34,37 @@ void CreateNewLevelScreen::OnHide() {
     if (backButton) backButton->SetActive(true);
 }
 
+std::string CreateNewLevelScreen::Refusal(const std::string& name) {
+    if (!Utils::IsCorrectFileName(name))
+        return "Give the level a name that does not start or end with a sign such as . , ? - or _.";
+    if (name.find_first_of("/\\:*?\"<>|") != std::string::npos ||
+        std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        return "A level name cannot hold / \\ : * ? \" < > or |.";
+    }
+    if (name.find("online_map") != std::string::npos) return "A level name cannot hold \"online_map\".";
+    const std::vector<std::string> own = SaveManager::GetLevelsInFolder();
+    if (std::find(own.begin(), own.end(), name) != own.end()) {
+        return fmt::format("You already have a level called \"{}\". Choose another name.", name);
+    }
+    return {};
+}
+
 void CreateNewLevelScreen::Confirm() {
     const std::string name = inputField ? inputField->Value() : std::string();
-    if (!Utils::IsCorrectFileName(name)) return;
-    LevelBuilder::CreateNewLevel(name);
-    if (sizeScreen) sizeScreen->Show();
+    std::string reason = Refusal(name);
+    if (reason.empty()) {
+        try {
+            LevelBuilder::CreateNewLevel(name);
+        } catch (const std::exception& error) {
+            engine::log::Warning("new level {} not created: {}", name, error.what());
+            reason = "The level could not be saved under this name. Choose another.";
+        }
+    }
+    if (reasonText) {
+        reasonText->text = reason;
+        reasonText->GetObject().SetActive(!reason.empty());
+    }
+    if (reason.empty() && sizeScreen) sizeScreen->Show();
 }
 
 void ChooseSizeScreen::Wire() {

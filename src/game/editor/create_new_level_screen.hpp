@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The two dialogs that start a new level: a name (a valid file name; the level is created and
 // saved at once), then its size in screens, whose product is capped; the gears turn with the
 // sliders. Confirming the size opens the editor on the level held in memory.
@@ -56,10 +57,16 @@ class CreateNewLevelScreen : public Screen {
     engine::Handle<engine::ui::InputField> inputField;
     engine::Handle<engine::ui::Button> confirmButton, cancelButton;
     engine::Handle<ChooseSizeScreen> sizeScreen;
+    /// Where the reason a name is refused is shown.
+    engine::Handle<engine::ui::Text> reasonText;
 
     /// Listens to its buttons; the scene calls it once the fields are set.
     void Wire();
+    /// Creates the level and goes on to its size, or shows why the name is refused.
     void Confirm();
+    /// Why a new level cannot have this name (empty when it can): it must make a file name, must
+    /// not pass for an online level's id, and must not replace one of the player's levels.
+    static std::string Refusal(const std::string& name);
 
   protected:
     void OnShow() override;

@@ -145,6 +145,8 @@ class LevelCloud : public Singleton<LevelCloud> {
 
     // Publishing and deleting.
     static void ShareOnline(std::function<void(bool)> onShare);
+    /// Why the last upload was refused or failed, in the player's words.
+    static inline std::string lastShareError;
     static void SetOnlineLevel(Level level, std::function<void(bool)> onShare);
     static CatalogueEntry GetParamsForNewLevel(const std::string& creatorName);
     static void Del(const std::string& id);

@@ -36,6 +36,7 @@ class UploadOutcome {
         if (told_) return;
         if (ok && --left_ > 0) return;
         told_ = true;
+        if (!ok) LevelCloud::lastShareError = "The upload did not finish. Try again.";
         if (onShare_) onShare_(ok);
     }
 
@@ -112,11 +113,14 @@ void LevelCloud::ShareOnline(std::function<void(bool)> onShare) {
 void LevelCloud::SetOnlineLevel(Level level, std::function<void(bool)> onShare) {
     services::DocumentStore* store = db();
     const std::string creator = BackendController::PlayerInfo::DisplayName();
+    lastShareError.clear();
     if (!store || creator.empty()) {
         if (store) {
             engine::log::Error("no display name; the level is not uploaded");
+            lastShareError = "Choose a name in your profile before publishing.";
         } else {
             engine::log::Error("no document store; the level is not uploaded");
+            lastShareError = "The shared world cannot be reached.";
         }
         if (onShare) onShare(false);
         return;

@@ -8,6 +8,7 @@
 #include "game/accounts/login_states.hpp"
 #include "game/foundation/analytics.hpp"
 #include "game/foundation/app_manager.hpp"
+#include "game/foundation/audio/audio_manager.hpp"
 #include "game/foundation/difficulty_colors.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/number_format.hpp"
@@ -174,19 +175,28 @@ void ShareButton::OnDisable() {
 }
 
 void ShareButton::ShareMap() {
+    AudioManager::PlayClick();
     if (!Login::States::IsFullAcc()) {
         if (NotLoggedIn) NotLoggedIn->Show();
         return;
     }
+    if (sharing) return;
+    if (beforeShare && !beforeShare()) return;
+    sharing = true;
+    if (shareButton) shareButton->SetInteractable(false);
     engine::Handle<ShareButton> self(this);
     LevelCloud::ShareOnline([self](bool shared) {
-        if (!self.Alive() || !self->uploadSuccess) return;
+        if (!self.Alive()) return;
+        self->sharing = false;
+        if (self->shareButton) self->shareButton->SetInteractable(true);
         if (shared) {
             analytics::LogEvent("LevelUploaded");
-            self->uploadSuccess->Show();
-        } else {
-            self->uploadSuccess->Hide();
+            if (self->uploadSuccess) self->uploadSuccess->Show();
+            return;
         }
+        if (self->uploadSuccess) self->uploadSuccess->Hide();
+        if (self->failedText) self->failedText->text = LevelCloud::lastShareError;
+        if (self->uploadFailed) self->uploadFailed->Show();
     });
 }
 

@@ -83,10 +83,17 @@ class DislikeButton : public RateButton {
     void TrySwitchState() override;
 };
 
+/// Publishes the level held for the editor. Success is shown only when the upload has written
+/// everything; a refused or failed upload shows its reason. One upload at a time.
 class ShareButton : public engine::Component {
   public:
     engine::Handle<engine::ui::Button> shareButton;
-    engine::Handle<Screen> uploadSuccess, NotLoggedIn;
+    engine::Handle<Screen> uploadSuccess, NotLoggedIn, uploadFailed;
+    /// Where the reason of a failed upload is written.
+    engine::Handle<engine::ui::Text> failedText;
+    /// Runs before the upload (the editor saves the level there); false stops it.
+    std::function<bool()> beforeShare;
+    bool sharing = false;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -130,6 +130,19 @@ TEST_F(ListTest, ADragThatStartsOnAButtonScrollsAndDoesNotClick) {
     EXPECT_EQ(clicked[0], static_cast<int>((50 + offset) / 200));
 }
 
+TEST_F(ListTest, ContentStretchedAcrossTheViewKeepsItsWidthWhenScrolled) {
+    auto& rect = *scroll->content;
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.size = {0, 0};
+    Frame();
+    ASSERT_FLOAT_EQ(rect.LocalRect().w, 800);
+    Drag({400, 500}, {0, -300});
+    Frame();
+    EXPECT_GE(scroll->Offset().y, 299);
+    EXPECT_FLOAT_EQ(rect.LocalRect().w, 800);
+}
+
 TEST_F(ListTest, PulledPastTheStartItSpringsBack) {
     Drag({400, 300}, {0, 200});
     EXPECT_LT(scroll->Offset().y, -50);  // gives way, by half

@@ -29,6 +29,26 @@ engine::Routine FallingStar::Plumes() {
     }
 }
 
+void StarsSpawner::OnCreate() {
+    const engine::Vec2 c = GetTransform().Position(), half = size * 0.5f;
+    _corners = {engine::Vec2{c.x - half.x, c.y - half.y}, engine::Vec2{c.x - half.x, c.y + half.y},
+                engine::Vec2{c.x + half.x, c.y + half.y}, engine::Vec2{c.x + half.x, c.y - half.y}};
+    FallingStar::SetY(_corners[0].y - _margin);
+}
+
+void StarsSpawner::OnEnable() {
+    // Hiding the spawner's object ends the routine; showing it starts a new one.
+    if (_star) StartRoutine(Spawn());
+}
+
+engine::Routine StarsSpawner::Spawn() {
+    for (;;) {
+        const float x = engine::World().GetRandom().Range(_corners[0].x, _corners[3].x);
+        engine::World().Instantiate(_star, {x, _corners[1].y + _margin}, 0.0f, &GetObject());
+        co_await engine::Wait::Seconds(_delay);
+    }
+}
+
 void FailingStar::OnFrame() {
     // Along its own axes: a turned drifter drifts the way it faces.
     engine::Transform& t = GetTransform();

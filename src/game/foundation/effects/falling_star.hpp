@@ -1,6 +1,8 @@
 #pragma once
-// Stars that fall through a panel down to the height Y, leaving plumes behind them, and drifters
-// that move steadily along a direction.
+// Stars that fall through a panel down to the height Y, leaving plumes behind them, the spawner
+// that drops them over its rectangle, and drifters that move steadily along a direction.
+#include <array>
+
 #include "engine/scene/component.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/math.hpp"
@@ -28,6 +30,25 @@ class FallingStar : public engine::Component {
     engine::Routine Plumes();
     engine::TweenHandle tween_;
     static inline float y_ = 0;
+};
+
+/// While shown, drops a star from above its rectangle every _delay seconds, at a random x across
+/// it; the stars end below the rectangle. The rectangle is `size`, centred on the spawner.
+class StarsSpawner : public engine::Component {
+  public:
+    float _delay = 0.5f;
+    engine::Template _star;
+    engine::Vec2 size{10, 10};
+    /// How far above the top stars start and below the bottom they end.
+    float _margin = 512;
+    /// Bottom left, top left, top right, bottom right, taken when created.
+    std::array<engine::Vec2, 4> _corners{};
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+  private:
+    engine::Routine Spawn();
 };
 
 class FailingStar : public engine::Component {

@@ -23,9 +23,22 @@ class SparkPool : public PoolController<engine::ParticleSystem> {
 
     void OnEnable() override;
     void Start() override {}
+    /// Puts an interface spark over the target's rectangle (nothing for world sparks).
+    static void PlaceOver(engine::Object& spark, const engine::Object& target);
 
   private:
     engine::Object* Make(engine::Color color, engine::Object& reference);
+};
+
+/// Throws a spark of its colour at a button on each press. The spark goes beside the button's
+/// parent, or beside the scroll view the button lies in, or inside the button with useParent; it
+/// shows over the button's place in each case.
+class SparkButton : public engine::Component {
+  public:
+    engine::Color col{0, 1, 0, 1};
+    bool useParent = false;
+    void SetColor(engine::Color color) { col = color; }
+    void OnPointerDown(const engine::PointerEvent& event) override;
 };
 
 /// Throws a spark of its colour at itself on each press.

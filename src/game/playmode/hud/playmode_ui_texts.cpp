@@ -28,19 +28,25 @@ std::string Seconds(float value) {
     return numbers::UpTo(value, 3);
 }
 
+/// "limit/count"; a level without the limit (0 or below) shows the count alone, not "-1/3".
+std::string JumpCounter(int limit, int count) {
+    if (limit <= 0) return std::to_string(count);
+    return std::to_string(limit) + "/" + std::to_string(count);
+}
+
 }  // namespace
 
 void PlaymodeUIManager::SetAllJumpsLimitText(int count) {
     if (PlaymodeUIManager* hud = Hud()) {
-        const int limit = LevelBuilder::_LevelForBuild.StructInfo.AllJumpsLimit;
-        Write(hud->allJumpsLimitText, std::to_string(limit) + "/" + std::to_string(count));
+        Write(hud->allJumpsLimitText,
+              JumpCounter(LevelBuilder::_LevelForBuild.StructInfo.AllJumpsLimit, count));
     }
 }
 
 void PlaymodeUIManager::SetGroundJumpsLimitText(int count) {
     if (PlaymodeUIManager* hud = Hud()) {
-        const int limit = LevelBuilder::_LevelForBuild.StructInfo.GroundJumpsLimit;
-        Write(hud->groundJumpsLimitText, std::to_string(limit) + "/" + std::to_string(count));
+        Write(hud->groundJumpsLimitText,
+              JumpCounter(LevelBuilder::_LevelForBuild.StructInfo.GroundJumpsLimit, count));
     }
 }
 
