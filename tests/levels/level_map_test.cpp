@@ -97,6 +97,8 @@ TEST(LevelMap, FaultsNameLineAndColumn) {
         {"name: A\nlink 0,1 -> 2,0\nmiddle:\n#\n@FM\n", 2, 6, "no partner kind"},
         {"name: A\nmiddle:\n@F@\n", 3, 3, "a second robot start"},
         {"name: A\nlegend:\n  q = switchingBlock\nmiddle:\n@Fq\n", 3, 3, "needs from= and to="},
+        {"name: A\nlegend:\n  q = switchingBlock from=iceBlock to=steelBlock\nmiddle:\n@Fq\n", 3, 3,
+         "one of these pairs"},
         {"name: A\nmiddle:\n@..\n", 0, 0, "no finish"},
     };
     for (const Case& c : cases) {

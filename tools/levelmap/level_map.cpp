@@ -1,5 +1,6 @@
 #include "tools/levelmap/level_map.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "content/blocks/block_catalogue.hpp"
+#include "content/blocks/mechanism_blocks.hpp"
 #include "game/blocks/constructor_parameters.hpp"
 
 namespace levelmap {
@@ -328,9 +330,22 @@ class Parser {
                 throw Fault(n, at, "unknown option '" + option + "' (rot=, from=, to=, delay=)");
             }
         }
-        if (entry.type == BlockType::switchingBlock &&
-            (entry.from == BlockType::none && entry.to == BlockType::none)) {
-            throw Fault(n, column, "a switchingBlock needs from= and to=");
+        if (entry.type == BlockType::switchingBlock) {
+            if (entry.from == BlockType::none && entry.to == BlockType::none) {
+                throw Fault(n, column, "a switchingBlock needs from= and to=");
+            }
+            const auto& pairs = content::SwitchingPairs();
+            const bool known =
+                std::any_of(pairs.begin(), pairs.end(), [&](const content::SwitchingPair& pair) {
+                    return pair.from == entry.from && pair.to == entry.to;
+                });
+            if (!known) {
+                std::string list;
+                for (const auto& pair : pairs) {
+                    list += " " + std::string(KindName(pair.from)) + "/" + std::string(KindName(pair.to));
+                }
+                throw Fault(n, column, "a switchingBlock alternates between one of these pairs:" + list);
+            }
         }
         legend_[c] = entry;
     }

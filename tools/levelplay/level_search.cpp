@@ -35,7 +35,8 @@ Gesture RandomGesture(std::mt19937& random, double after) {
     } else if (kind < 0.80) {
         g.kind = Gesture::Kind::Hold;
         g.at = point(pi + unit(random) * pi);
-        g.seconds = 0.1 + unit(random) * 0.4;
+        // Mostly short; sometimes long, for a propeller flight.
+        g.seconds = unit(random) < 0.7 ? 0.1 + unit(random) * 0.4 : 0.5 + unit(random) * 2.5;
     } else if (kind < 0.93) {
         g.kind = Gesture::Kind::Tap;
         g.at = point(unit(random) * pi);  // above the robot
