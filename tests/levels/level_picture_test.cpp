@@ -1,8 +1,10 @@
 // A picture of every shipped level, whole, for the people who design and review them: written to
-// the screenshots folder under the level's id.
+// the screenshots folder under the level's id. Drawing them all takes a while, so they are drawn
+// only when BOPVEX_LEVEL_PICTURES is set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/graphics/camera.hpp"
 #include "engine/scene/engine.hpp"
@@ -20,6 +22,7 @@ using levelplay::ShippedLevel;
 class Picture : public ::testing::TestWithParam<ShippedLevel> {};
 
 TEST_P(Picture, ShowsTheWholeLevel) {
+    if (!std::getenv("BOPVEX_LEVEL_PICTURES")) GTEST_SKIP() << "set BOPVEX_LEVEL_PICTURES to draw the levels";
     const ShippedLevel& shipped = GetParam();
     const game::Level level = levelplay::LoadShipped(shipped);
     support::Harness game(support::Game({.width = 540, .height = 960}));

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <random>
 
+#include "game/playmode/playmode_manager.hpp"
+
 namespace levelplay {
 namespace {
 
@@ -56,6 +58,13 @@ Gesture RandomGesture(std::mt19937& random, double after) {
     return g;
 }
 
+// How many pieces of the win condition still stand.
+int PiecesStillNeeded() {
+    int left = 0;
+    for (const auto& [type, count] : game::PlaymodeManager::NeedToWin) left += std::max(0, count);
+    return left;
+}
+
 double EndOf(const TouchList& touches) {
     if (touches.empty()) return 0.0;
     const Gesture& last = touches.back();
@@ -82,7 +91,8 @@ Candidate Evaluate(support::Harness& game, const game::Level& level, TouchList t
         c.score = -1e5 - nearest;
     } else {
         const Offset end = RobotPosition().value_or(Offset{});
-        c.score = -Distance(end, finish) - 0.3 * nearest - 0.02 * static_cast<double>(c.touches.size());
+        c.score = -Distance(end, finish) - 0.3 * nearest - 0.02 * static_cast<double>(c.touches.size()) -
+                  8.0 * PiecesStillNeeded();
     }
     return c;
 }

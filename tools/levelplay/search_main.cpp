@@ -16,7 +16,8 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: bopvex-levelsearch [--tries N] [--seed N] [--from FILE] [-o FILE] MAP.txt\n"
-                 "       bopvex-levelsearch --check MAP.txt\n";
+                 "       bopvex-levelsearch --check MAP.txt\n"
+                 "       bopvex-levelsearch --trace MAP.txt   (the check, printing where the robot is)\n";
     return 2;
 }
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     levelplay::SearchOptions options;
     std::string map, output, from;
     bool check = false;
+    bool trace = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
                 output = value();
             else if (arg == "--check")
                 check = true;
+            else if (arg == "--trace")
+                check = trace = true;
             else if (!arg.empty() && arg[0] == '-')
                 return Usage();
             else
@@ -66,7 +70,17 @@ int main(int argc, char** argv) {
         if (check) {
             const auto touches = levelplay::ReadTouchList(shipped->touchesPath);
             const levelplay::Outcome idle = levelplay::PlayLevel(game, level, {}, {.afterLastGesture = 12.0});
-            const levelplay::Outcome played = levelplay::PlayLevel(game, level, touches);
+            levelplay::RunOptions run;
+            if (trace) {
+                // Where the robot is every tenth of a second, to see what a list does.
+                run.eachFrame = [](double t) {
+                    const int frame = static_cast<int>(t * 60.0 + 0.5);
+                    if (frame % 6 != 0) return;
+                    if (auto p = levelplay::RobotPosition())
+                        std::printf("%6.2f  %6.2f %6.2f\n", t, p->x, p->y);
+                };
+            }
+            const levelplay::Outcome played = levelplay::PlayLevel(game, level, touches, run);
             std::cout << shipped->id << ": untouched " << levelplay::Describe(idle.end) << "; its "
                       << touches.size() << " touches " << levelplay::Describe(played.end) << " after "
                       << played.seconds << " s\n";
