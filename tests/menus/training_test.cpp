@@ -71,7 +71,9 @@ TEST_F(TrainingTest, TheListOutlivesTheMenuAndALaterCopyGivesWay) {
 TEST_F(TrainingTest, ShippedLevelsReadAndCanBeFinished) {
     auto& list = engine.CreateObject("training").Add<TrainingList>();
     content::FillTrainingList(list);
-    ASSERT_EQ(list.levelsName, (std::vector<std::string>{"First Jump", "Slide Under", "Mind the Gap"}));
+    ASSERT_EQ(list.levelsName,
+              (std::vector<std::string>{"First Jump", "Slide Under", "Mind the Gap", "Wall Stick", "Flip",
+                                        "Bounce", "Bunny Hop", "Dash", "Propeller", "Collect the Stars"}));
     for (const std::string& name : list.levelsName) {
         SCOPED_TRACE(name);
         int index = -1;
@@ -85,7 +87,6 @@ TEST_F(TrainingTest, ShippedLevelsReadAndCanBeFinished) {
         };
         EXPECT_TRUE(standsFree(info.PlayerSpawnPoint)) << "the robot starts on the ground";
         EXPECT_TRUE(standsFree(info.FinishPosition)) << "the finish stands on the ground";
-        EXPECT_TRUE(info.WinCondition.empty());
         EXPECT_GT(info.TimeLimit, 0) << "the countdown is always in force: below 0 it kills at once";
         EXPECT_EQ(level.results.JumpBestScore, 99999);
     }

@@ -105,8 +105,8 @@ class CloudWorld {
     std::unique_ptr<services::WorldClient> client;
     services::Lifetime life = services::MakeLifetime();
 
-    static constexpr const char* kFirstHop = "online_mapFirst Hop (by QOR)";
-    static constexpr const char* kTwoSteps = "online_mapTwo Steps (by QOR)";
+    static constexpr const char* kFirstHop = "online_mapFirst Hop (by Bopvex)";
+    static constexpr const char* kTwoSteps = "online_mapTwo Steps (by Bopvex)";
 
   private:
     static inline int counter_ = 0;

@@ -87,7 +87,7 @@ TEST(OnlineScreens, BrowseALevelAndOpenItsInformation) {
     // Typing in the filter fields lists again; a name nothing matches empties the list.
     auto* filter = g_screens.list->GetObject().Get<game::NameFilter>();
     filter->inputField->SetValue("HOP");
-    EXPECT_EQ(g_screens.list->filtered, (std::vector<std::string>{"online_mapFirst Hop (by QOR)"}));
+    EXPECT_EQ(g_screens.list->filtered, (std::vector<std::string>{"online_mapFirst Hop (by Bopvex)"}));
     filter->inputCreatorField->SetValue("someone");
     EXPECT_EQ(ListView()->Current(), content::kit::List::State::Empty);
 }

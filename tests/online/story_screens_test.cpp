@@ -16,7 +16,7 @@ TEST(StoryScreens, ListsTheWonLevelsAndTheNextOne) {
     online_test::CloudWorld world({}, false);
     auto& story = world.engine->CreateObject("story").Add<game::StoryModeList>();
     for (int i = 0; i < 10; ++i)
-        story.levelsName.push_back("online_mapLevel " + std::to_string(i) + " (by QOR)");
+        story.levelsName.push_back("online_mapLevel " + std::to_string(i) + " (by Bopvex)");
     auto& screenObject = world.engine->CreateObject("story screen");
     auto& screen = screenObject.Add<StoryScreen>();
     auto& randomObject = world.engine->CreateObject("random", &screenObject);
@@ -49,7 +49,7 @@ TEST(StoryScreens, SharesOfCompletedLevelsAndOpenedSkins) {
     EXPECT_EQ(game::StoryModeStartScreen::CompletedText(3, 0), "0%");
     EXPECT_EQ(game::StoryModeStartScreen::SkinsText(1, 8), "12.5%");
     EXPECT_EQ(game::StoryModeStartScreen::SkinsText(2, 4), "50%");
-    EXPECT_EQ(game::StoryButton::ShownName("online_mapFirst Hop (by QOR)"), "First Hop");
+    EXPECT_EQ(game::StoryButton::ShownName("online_mapFirst Hop (by Bopvex)"), "First Hop");
     EXPECT_EQ(game::StoryButton::ShownName("online_mapNo creator"), "online_mapNo creator");
 }
 

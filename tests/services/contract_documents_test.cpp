@@ -89,7 +89,7 @@ TEST_P(Documents, TwoPlayersSeeEachOthersLevels) {
     auto catalogue = Read(*bob, "maps", "listWithParams");
     ASSERT_TRUE(catalogue);
     EXPECT_TRUE(
-        json::parse(catalogue->at("data").get<std::string>()).contains("online_mapFirst Hop (by QOR)"));
+        json::parse(catalogue->at("data").get<std::string>()).contains("online_mapFirst Hop (by Bopvex)"));
 }
 
 TEST_P(Documents, OneClientsWritesLandInTheOrderIssuedEvenWhenAnswersCross) {
@@ -175,7 +175,7 @@ TEST_P(Documents, ALevelBelongsToTheAccountThatFirstUploadedIt) {
     reversioned[level]["l"] = "20270101000000";
     EXPECT_EQ(Write(*bob, "maps", "listWithParams", Catalogue(reversioned)), ErrorCode::kNotAuthorized);
     json seeded_removed = entries;
-    seeded_removed.erase("online_mapFirst Hop (by QOR)");
+    seeded_removed.erase("online_mapFirst Hop (by Bopvex)");
     EXPECT_EQ(Write(*ann, "maps", "listWithParams", Catalogue(seeded_removed)), ErrorCode::kNotAuthorized)
         << "starter levels are the operator's";
     // ...nor hand in a catalogue that does not parse.

@@ -79,6 +79,10 @@ void LayerSetting(Layer& layer, const std::string& key, std::istringstream& in) 
         throw std::runtime_error("unknown setting " + key);
 }
 
+float TrackEnd(const Track& track) {
+    return track.notes.empty() ? 0.0f : track.notes.back().beat + track.notes.back().beats;
+}
+
 }  // namespace
 
 Recipe Parse(const std::string& text, bool tune) {
@@ -87,6 +91,8 @@ Recipe Parse(const std::string& text, bool tune) {
     recipe.loop = tune;
     std::vector<Layer>* layers = &recipe.layers;  // where a new layer goes
     Track* track = nullptr;
+    size_t markNote = 0;  // where the track's next repeat starts
+    float markBeat = 0.0f;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -133,12 +139,19 @@ Recipe Parse(const std::string& text, bool tune) {
                 if (!recipe.instruments.count(name)) throw std::runtime_error("no instrument " + name);
                 recipe.tracks.push_back({name, {}});
                 track = &recipe.tracks.back();
+                markNote = 0;
+                markBeat = 0.0f;
+            } else if (track && key == "mark") {
+                // A later repeat plays only what follows this point.
+                markNote = track->notes.size();
+                markBeat = TrackEnd(*track);
             } else if (track && key == "repeat") {
-                // Plays everything in the track so far this many times more.
+                // Plays everything since the last mark (or the track's start) this many times more.
                 int times = 0;
                 in >> times;
-                const std::vector<Note> once = track->notes;
-                const float span = once.empty() ? 0.0f : once.back().beat + once.back().beats;
+                const std::vector<Note> once(track->notes.begin() + static_cast<std::ptrdiff_t>(markNote),
+                                             track->notes.end());
+                const float span = TrackEnd(*track) - markBeat;
                 for (int n = 1; n <= times; ++n) {
                     for (Note note : once) {
                         note.beat += span * static_cast<float>(n);
@@ -147,8 +160,7 @@ Recipe Parse(const std::string& text, bool tune) {
                 }
             } else if (track) {
                 // Notes: NAME:BEATS or NAME:BEATS:VELOCITY, "r:BEATS" a rest, "|" a bar line to read by.
-                float beat =
-                    track->notes.empty() ? 0.0f : track->notes.back().beat + track->notes.back().beats;
+                float beat = TrackEnd(*track);
                 for (std::string word = key; !word.empty(); word.clear(), in >> word) {
                     if (word == "|") continue;
                     std::istringstream parts(word);

@@ -60,6 +60,31 @@ track bell
     EXPECT_FLOAT_EQ(sound::Parse(tune, true).length, 8 * 60.0f / 150.0f);
 }
 
+TEST(SoundRecipe, RepeatPlaysFromTheLastMark) {
+    // A section that comes in late: the rest before the mark is not repeated.
+    const char* tune = R"(
+tempo 60
+instrument a
+  layer sine
+track a
+  C4:1 | r:3
+  mark
+  E4:1 G4:1
+  repeat 2
+track a
+  C3:1
+  repeat 1
+)";
+    auto recipe = sound::Parse(tune, true);
+    ASSERT_EQ(recipe.tracks.size(), 2u);
+    const auto& late = recipe.tracks[0].notes;
+    ASSERT_EQ(late.size(), 8u);
+    EXPECT_FLOAT_EQ(late.back().beat, 9.0f);
+    EXPECT_FLOAT_EQ(late.back().frequency, late[3].frequency);  // G4 again
+    EXPECT_EQ(recipe.tracks[1].notes.size(), 2u);               // a new track starts unmarked
+    EXPECT_FLOAT_EQ(recipe.length, 10.0f);
+}
+
 TEST(SoundRecipe, MistakesNameTheirLine) {
     for (const char* bad : {"length 1\nlayer sine\n  wobble 3\n", "length 1\npitch 3\n",
                             "tempo 90\ninstrument a\n  layer sine\ntrack a\n  H4:1\n", "track none\n"}) {

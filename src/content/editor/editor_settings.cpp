@@ -89,13 +89,14 @@ void Settings(engine::Engine& engine, game::Constructor& editor, game::Construct
     }
 
     kit::Label(panel, "Background", theme::kSmallSize, theme::kMuted);
-    Object& backs = IconRow(panel, 150);
-    kit::Want(backs, -1, 150);
+    // Six backgrounds in one row at the smallest touch size.
+    Object& backs = IconRow(panel, 120);
+    kit::Want(backs, -1, 120);
     auto& group = backs.Add<eui::ToggleGroup>();
     const auto& icons = BackgroundIcons().backgrounds;
     for (size_t i = 0; i < icons.size(); ++i) {
         eui::Toggle& toggle =
-            editor_ui::IconToggle(backs, "Background " + std::to_string(i), icons[i].Icon, 150, {1, 1, 1, 1});
+            editor_ui::IconToggle(backs, "Background " + std::to_string(i), icons[i].Icon, 120, {1, 1, 1, 1});
         auto& picker = toggle.GetObject().Add<game::BackgroundToggle>();
         picker._toggle = toggle;
         picker.Initialize(group, static_cast<int>(i));

@@ -38,18 +38,23 @@ void BuildBackground(engine::Engine& world) {
     manager._backgroundsLoad = BackgroundLayers();
     manager._backgroundBacksLoad = BackgroundBacks();
 
-    game::ParallaxEffect& plain = AddLayer(world, root, "Plain", -1);
-    auto* plainSprite = plain.GetObject().Get<engine::SpriteRenderer>();
-    plainSprite->SetSprite("sprites/backgrounds/plain.svg");
-    plainSprite->SetEnabled(false);
-    manager.emptySprite = plainSprite;
-    updater.effects.emplace_back(plain);
-
+    // The camera hands the parallax coefficients out by place in this list: the back first (it
+    // moves with the camera), then the layers, each slower than the one before.
     for (int i = 0; i <= kBackgroundParts; ++i) {
         game::ParallaxEffect& layer = AddLayer(world, root, i == 0 ? "Back" : "Layer", i);
         manager._backgroundParts.emplace_back(layer.GetObject().Get<engine::SpriteRenderer>());
         updater.effects.emplace_back(layer);
     }
+
+    // The plain colour rides on the back, behind it, so that it follows and zooms with it.
+    engine::Object& plain = world.CreateObject("Plain", &manager._backgroundParts[0].Get()->GetObject());
+    auto& plainSprite = plain.Add<engine::SpriteRenderer>();
+    plainSprite.SetSortingLayer("Background");
+    plainSprite.orderInLayer = -1;
+    plainSprite.size = {kBackSize, kBackSize};
+    plainSprite.SetSprite("sprites/backgrounds/plain.svg");
+    plainSprite.SetEnabled(false);
+    manager.emptySprite = plainSprite;
 }
 
 void BuildCamera(engine::Engine& world) {

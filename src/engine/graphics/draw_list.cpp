@@ -1,5 +1,7 @@
 #include "engine/graphics/draw_list.hpp"
 
+#include <cmath>
+
 namespace engine {
 
 DrawList::Batch& DrawList::BatchFor(uint32_t page) {
@@ -12,13 +14,28 @@ DrawList::Batch& DrawList::BatchFor(uint32_t page) {
     return batches_.back();
 }
 
+namespace {
+
+// An upright quad is drawn as a rectangle copy, whose position and size the software renderer
+// truncates each on its own: two quads that meet between pixels would leave a column empty.
+// Corners on whole pixels make neighbouring quads (the tiles of a layer) meet exactly.
+void SnapUpright(Vec2 (&c)[4]) {
+    const bool upright = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+    if (!upright) return;
+    for (Vec2& corner : c) corner = {std::round(corner.x), std::round(corner.y)};
+}
+
+}  // namespace
+
 void DrawList::AddQuad(const TextureRef& texture, const Vec2 corners[4], Color tint, Rect uv) {
     Batch& batch = BatchFor(texture.page);
     int base = static_cast<int>(vertices_.size());
-    vertices_.push_back({corners[0], tint, {uv.x, uv.y}});
-    vertices_.push_back({corners[1], tint, {uv.x + uv.w, uv.y}});
-    vertices_.push_back({corners[2], tint, {uv.x + uv.w, uv.y + uv.h}});
-    vertices_.push_back({corners[3], tint, {uv.x, uv.y + uv.h}});
+    Vec2 c[4] = {corners[0], corners[1], corners[2], corners[3]};
+    SnapUpright(c);
+    vertices_.push_back({c[0], tint, {uv.x, uv.y}});
+    vertices_.push_back({c[1], tint, {uv.x + uv.w, uv.y}});
+    vertices_.push_back({c[2], tint, {uv.x + uv.w, uv.y + uv.h}});
+    vertices_.push_back({c[3], tint, {uv.x, uv.y + uv.h}});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     batch.indexCount += 6;
 }

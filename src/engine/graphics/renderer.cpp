@@ -360,6 +360,25 @@ void Renderer::Update(const TextureRef& texture, const uint32_t* rgba) {
     SDL_UpdateTexture(impl_->pages[texture.page], nullptr, rgba, texture.pixelWidth * 4);
 }
 
+namespace {
+
+// The SVG reader rounds the raster's size up, so that a sprite asked for at 432 pixels may come
+// with a 433rd column left empty; drawn as a tile, that column shows as a seam. Keeps the pixels
+// asked for.
+SDL_Surface* CropToSize(SDL_Surface* surface, int width, int height) {
+    if (width <= 0 || height <= 0 || (surface->w <= width && surface->h <= height)) return surface;
+    SDL_Surface* cropped = SDL_CreateRGBSurfaceWithFormat(
+        0, std::min(width, surface->w), std::min(height, surface->h), 32, surface->format->format);
+    if (!cropped) return surface;
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_Rect part{0, 0, cropped->w, cropped->h};
+    SDL_BlitSurface(surface, &part, cropped, nullptr);
+    SDL_FreeSurface(surface);
+    return cropped;
+}
+
+}  // namespace
+
 TextureRef Renderer::Svg(const std::string& assetPath, int pixelWidth, int pixelHeight) {
     std::string key = assetPath + "@" + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight);
     auto it = impl_->svgs.find(key);
@@ -370,6 +389,7 @@ TextureRef Renderer::Svg(const std::string& assetPath, int pixelWidth, int pixel
         SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
         SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pixelWidth, pixelHeight) : nullptr;
         if (rw) SDL_RWclose(rw);
+        if (s) s = CropToSize(s, pixelWidth, pixelHeight);
         if (s) {
             ref = impl_->Place(s);
             SDL_FreeSurface(s);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -87,9 +88,25 @@ void World::Impl::Seed(const std::string& dir) {
         json doc = {{"Map", level.dump()}};
         ApplyWrite("", "set", "maps", id, &doc);
         auto now = DateNow();
-        // 99999 jumps: no record yet, so the first win sets one.
-        catalogue[id] = {{"j", creator}, {"c", 0}, {"d", 99999}, {"e", 99999}, {"b", 0},   {"f", 0.0},
-                         {"g", nullptr}, {"a", 0}, {"h", 0},     {"i", 0},     {"k", now}, {"l", now}};
+        // A starter level's counters are its measured plays and wins; records and votes start
+        // empty: 99999 jumps means no record yet, so the first win sets one.
+        const json results = level.value("results", json::object());
+        auto counter = [&](const char* key) {
+            const json& value = results.value(key, json(0));
+            return value.is_number_integer() ? std::max<int64_t>(0, value.get<int64_t>()) : int64_t{0};
+        };
+        catalogue[id] = {{"j", creator},
+                         {"c", counter("fails")},
+                         {"d", 99999},
+                         {"e", 99999},
+                         {"b", counter("wins")},
+                         {"f", 0.0},
+                         {"g", nullptr},
+                         {"a", counter("plays")},
+                         {"h", 0},
+                         {"i", 0},
+                         {"k", now},
+                         {"l", now}};
         // Plays, records and votes are counted in the level's Scores document, which must exist.
         json scores = {{"Creator", creator}};
         ApplyWrite("", "set", "Scores", id, &scores);

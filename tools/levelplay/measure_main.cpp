@@ -1,0 +1,130 @@
+// Measures how often people win each world level and writes the counts into the maps:
+//   bopvex-levelmeasure [--plays N] [--seed N] [MAP.txt | FOLDER]...
+// Each play replays the level's winning touches with human-sized errors of timing and aim; the
+// plays and wins become the map's counters line, the level's starting counters in the world.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <numbers>
+#include <random>
+#include <sstream>
+
+#include "game/foundation/difficulty_colors.hpp"
+#include "support/game_launch.hpp"
+#include "tools/levelmap/level_map.hpp"
+#include "tools/levelplay/level_files.hpp"
+#include "tools/levelplay/level_run.hpp"
+
+namespace {
+
+using levelplay::Gesture;
+using levelplay::Offset;
+using levelplay::TouchList;
+
+// A person's touch: up to about a tenth of a second early or late, and the finger off by a few
+// degrees of aim and a little in distance.
+TouchList WithHumanErrors(const TouchList& touches, std::mt19937& random) {
+    std::normal_distribution<double> timing(0.0, 0.045);
+    std::normal_distribution<double> aim(0.0, 4.0 * std::numbers::pi / 180.0);
+    std::normal_distribution<double> reach(1.0, 0.12);
+    auto clamp = [](double v, double limit) { return std::clamp(v, -limit, limit); };
+    auto off = [&](Offset o) {
+        const double angle = std::atan2(o.y, o.x) + clamp(aim(random), 0.2);
+        const double length = std::hypot(o.x, o.y) * std::clamp(reach(random), 0.7, 1.3);
+        return Offset{static_cast<float>(std::cos(angle) * length),
+                      static_cast<float>(std::sin(angle) * length)};
+    };
+    TouchList out;
+    double earliest = 0.0;
+    for (const Gesture& g : touches) {
+        Gesture h = g;
+        h.time = std::max(earliest, g.time + clamp(timing(random), 0.12));
+        h.at = off(g.at);
+        if (g.kind == Gesture::Kind::Swipe) h.to = off(g.to);
+        out.push_back(h);
+        earliest = h.time;
+    }
+    return out;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int plays = 120;
+    uint32_t seed = 7;
+    std::vector<std::string> wanted;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--plays" && i + 1 < argc)
+            plays = std::max(101, std::atoi(argv[++i]));
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = static_cast<uint32_t>(std::atol(argv[++i]));
+        else
+            wanted.push_back(arg);
+    }
+    namespace fs = std::filesystem;
+    std::vector<levelplay::ShippedLevel> chosen;
+    for (const levelplay::ShippedLevel& level : levelplay::ShippedLevels()) {
+        if (level.training) continue;
+        bool take = wanted.empty();
+        for (const std::string& w : wanted) {
+            std::error_code ec;
+            if (fs::is_directory(w) ? fs::equivalent(fs::path(level.mapPath).parent_path(), w, ec)
+                                    : fs::equivalent(level.mapPath, w, ec)) {
+                take = true;
+            }
+        }
+        if (take) chosen.push_back(level);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device is needed to play headless
+    support::Harness game(support::Game());
+    if (!support::ReachMenu(game)) {
+        std::cerr << "the game did not reach its menu\n";
+        return 1;
+    }
+    std::map<std::string, int> bands;
+    int failures = 0;
+    for (const levelplay::ShippedLevel& shipped : chosen) {
+        try {
+            const game::Level level = levelplay::LoadShipped(shipped);
+            const TouchList touches = levelplay::ReadTouchList(shipped.touchesPath);
+            if (touches.empty()) throw std::runtime_error("no touches to measure with");
+            std::mt19937 random(seed);
+            int wins = 0;
+            for (int play = 0; play < plays; ++play) {
+                if (levelplay::PlayLevel(game, level, WithHumanErrors(touches, random)).Won()) ++wins;
+            }
+            const std::string text = ReadText(shipped.mapPath);
+            std::ofstream(shipped.mapPath, std::ios::binary | std::ios::trunc)
+                << levelmap::WithCounters(text, {plays, wins});
+            game::Results results;
+            results.plays = plays;
+            results.wins = wins;
+            results.fails = plays - wins;
+            float rate = 0;
+            results.TryWinrate(rate);
+            std::string band;
+            game::DifficultyColors::Evaulate(rate, band);
+            ++bands[band];
+            std::cout << shipped.id << ": " << wins << " of " << plays << " won (" << std::lround(rate)
+                      << "%, " << band << ")\n";
+        } catch (const std::exception& e) {
+            std::cerr << shipped.id << ": " << e.what() << "\n";
+            ++failures;
+        }
+    }
+    std::cout << "bands:";
+    for (const auto& [band, count] : bands) std::cout << " " << band << " " << count;
+    std::cout << "\n";
+    return failures ? 1 : 0;
+}
