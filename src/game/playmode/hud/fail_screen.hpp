@@ -1,6 +1,7 @@
 #pragma once
 // The screen of a lost level: the number of this try, the level's name in its difficulty colour
-// and the buttons for the kind of level. Its restart and exit are the HUD's.
+// and the buttons for the kind of level, and asks for the ads that follow a defeat. Its restart
+// and exit are the HUD's.
 #include "engine/scene/handle.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"

@@ -9,12 +9,15 @@
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/storage/preferences.hpp"
+#include "game/ads/ads_manager.hpp"
+#include "game/ads/results_ads.hpp"
 #include "game/foundation/difficulty_colors.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/save_manager.hpp"
 #include "game/foundation/scene_index.hpp"
 #include "game/menus/last_menu_handler.hpp"
 #include "game/menus/training_list.hpp"
+#include "game/notifications/notifications.hpp"
 #include "game/playmode/hud/edit_level.hpp"
 #include "game/playmode/hud/playmode_ui_manager.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
@@ -88,6 +91,17 @@ void WinScreen::OfferNextTraining(const std::string& levelName) {
     });
 }
 
+void WinScreen::OfferNotificationsOnce(const char* key) {
+    engine::Preferences& prefs = engine::Preferences::Shared();
+    if (prefs.GetInt(key, 0) != 0) return;
+    prefs.SetInt(key, 1);
+    if (!Notifications::IsNotificationsEnabled()) SetShown(RequestNotificationsPermissionWindow, true);
+}
+
+void WinScreen::RequestNotificationPermissionIfFirstMoney() {
+    OfferNotificationsOnce(PREFS_KEY_IS_FIRST_COINS);
+}
+
 void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
     Level& level = LevelBuilder::_LevelForBuild;
     Results& results = level.results;
@@ -100,6 +114,12 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
     } else if (LevelBuilder::storyLevel) {
         prefs.SetInt("story" + level.GetOnlineName(), 1);
     }
+
+    // The daily modes pay coins for a win.
+    const LastMenuHandler::PrevMenu from = LastMenuHandler::GetPrevMenu();
+    if (from == LastMenuHandler::PrevMenu::playLevelOf7Day ||
+        from == LastMenuHandler::PrevMenu::playLevelOfDay)
+        RequestNotificationPermissionIfFirstMoney();
 
     RetryCounter::ResetTries();
 
@@ -161,6 +181,8 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
         Write(_groundJumpText,
               fmt::format("{} / {}{}{}", groundJumps, kGold, results.JumpLandBestScore, kEnd));
     }
+
+    OfferNotificationsOnce(PREFS_KEY_IS_FIRST_WIN);
 }
 
 void WinScreen::SetPanels(bool online) {
@@ -179,6 +201,9 @@ void WinScreen::SetPanels(bool online) {
         const bool nextShown = next && next->GetObject().ActiveSelf();
         leave->GetObject().SetActive(!(LevelBuilder::trainingLevel && !online && nextShown));
     }
+
+    WinAds::TryShowAds();
+    if (AdsManager::_instance.Alive()) AdsManager::_instance->ShowBannerAdBeforeAndAfterPlay();
 }
 
 }  // namespace game

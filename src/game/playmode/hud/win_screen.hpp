@@ -4,7 +4,7 @@
 // compared with and written into the level held by LevelBuilder (a replay in the same run
 // compares with the records just set). A player's own level is saved to its file once per new
 // record; training and story levels never are. SetPanels then picks the buttons for the kind of
-// level.
+// level and asks for the ads that follow a win.
 #include <string>
 
 #include "engine/scene/handle.hpp"
@@ -32,6 +32,8 @@ class WinScreen : public Screen {
     engine::Handle<engine::Object> _newTimeRecord, _newJumpRecord;
     /// The next level of a training or story run.
     engine::Handle<eui::Button> _nextTrainingButton;
+    /// The offer to allow reminders, after the first win and after the first coins.
+    engine::Handle<engine::Object> RequestNotificationsPermissionWindow;
     engine::Handle<eui::Button> exit;
     engine::Handle<PlaymodeUIManager> uIManager;
     engine::Handle<eui::Button> postLevel, editLevel;
@@ -42,6 +44,8 @@ class WinScreen : public Screen {
 
     void Init(float time, int jumps, int groundJumps, bool online);
     void SetPanels(bool online);
+    /// Offers the reminders once per install when a win first pays coins.
+    void RequestNotificationPermissionIfFirstMoney();
 
     /// "mm:ss:fff" with at least two, two and three digits.
     static std::string TimeFormat(float seconds);
@@ -50,6 +54,8 @@ class WinScreen : public Screen {
     /// Shows the next-level button when the training list goes on after this level.
     void OfferNextTraining(const std::string& levelName);
     void SaveOwnLevel() const;
+    /// Shows the reminder offer once for the preference `key`, unless reminders are already on.
+    void OfferNotificationsOnce(const char* key);
 };
 
 }  // namespace game
