@@ -198,6 +198,8 @@ Object& LadderPanel(Object& parent, const LadderTab& tab) {
     Object& panel = kit::Panel(parent, {60, 360, 960, 0});
     panel.name = std::string("Ladder ") + tab.label;
     kit::List& list = kit::MakeList(panel, 930, "No one is on this ladder yet", "Could not load the ladder");
+    // The rows always show: the ladder lays its own loading, empty and failed notes over them.
+    list.Show(kit::List::State::Ready);
     auto& ladder = panel.Add<game::Ladder>();
     ladder.charName = tab.statistic;
     ladder.type = tab.type;
