@@ -7,6 +7,7 @@
 #include "content/ads/ads_setup.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/ads/ads_manager.hpp"
+#include "game/ads/pause_skip_offer.hpp"
 #include "game/ads/results_ads.hpp"
 #include "game/notifications/notifications.hpp"
 #include "game/playmode/playmode_manager.hpp"
@@ -83,6 +84,15 @@ TEST(ResultsJourney, TheSixthWinShowsACardThatClosesAtOnceAndTheFirstOffersRemin
                 ASSERT_TRUE(game.WaitForScene("Playmode"));
                 game.Frames(5);
                 EXPECT_FALSE(Shown(game, "Banner")) << "no banner in play";
+
+                // In an X-lives run the pause screen offers its rewarded skip.
+                PauseSkipOffer::isXLivesRun = [] { return true; };
+                game.Press("PauseButton");
+                game.Frames(3);
+                game.Screenshot("pause_in_a_run");
+                EXPECT_EQ(game.CannotPress("PauseSkipAd"), "");
+                EXPECT_EQ(game.CannotPress("Resume"), "");
+                PauseSkipOffer::isXLivesRun = nullptr;
                 engine::Preferences::Shared().Save();
             },
             [](support::Harness& game) {

@@ -41,8 +41,10 @@ TEST(UnreliableServices, WithoutAServiceTheGuestStillReachesTheLadders) {
     support::Harness game(support::Game({.faults = {.always_fail = true}}));
     ASSERT_TRUE(support::ReachMenu(game));
     EXPECT_FALSE(game::Login::States::IsFullAcc());
+    game.Screenshot("menu");
     game.Press("ProfileButton");
     game.Frames(10);
+    game.Screenshot("profile");
     game.Press("LaddersButton");
     game.Frames(5);
     game::Ladder* ladder = game.Engine().FindComponent<game::Ladder>();
