@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "game/accounts/account_services.hpp"
 #include "game/accounts/backend_controller.hpp"
 #include "game/accounts/ladder.hpp"
 #include "game/accounts/login_states.hpp"
@@ -62,3 +63,14 @@ TEST(UnreliableServices, WithoutAServiceTheGuestStillReachesTheLadders) {
 }
 
 }  // namespace
+
+TEST(UnreliableServices, ABuildWithoutABackendHasNoProfileButton) {
+    support::Harness game(support::Game({.configure = [](engine::Engine&) {
+        game::AccountServices services = game::AccountServices::Get();
+        services.backend = nullptr;
+        game::AccountServices::Set(services);
+    }}));
+    ASSERT_TRUE(support::ReachMenu(game));
+    EXPECT_EQ(game.FindUi("ProfileButton"), nullptr) << "hidden, not dead";
+    EXPECT_EQ(game.CannotPress("SettingsButton"), "");
+}
