@@ -1,6 +1,7 @@
 #include "content/game_setup.hpp"
 
 #include "content/accounts/account_setup.hpp"
+#include "content/ads/ads_setup.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/graphics/renderer.hpp"
@@ -29,6 +30,7 @@ void ConfigureGameWithFaults(engine::Engine& engine, const services::ServiceFaul
     if (!engine.GetSystem<engine::ui::EventSystem>()) engine.AddSystem<engine::ui::EventSystem>();
     if (!engine.GetSystem<accounts::AccountSetup>())
         engine.AddSystem<accounts::AccountSetup>(engine, accounts::ReadSettingsFile(), faults);
+    if (!engine.GetSystem<ads::AdsSetup>()) engine.AddSystem<ads::AdsSetup>(engine);
     RegisterScenes(engine);
     engine.LoadScene(scenes::kBoot);
 }

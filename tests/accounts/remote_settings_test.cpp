@@ -3,6 +3,7 @@
 #include "account_world.hpp"
 #include "game/accounts/remote_start_settings.hpp"
 #include "game/accounts/start_notifications.hpp"
+#include "game/menus/money_fall.hpp"
 
 using namespace game;
 using accounts_test::AccountWorld;
@@ -31,6 +32,12 @@ TEST(RemoteSettings, ValuesAreReadOrLeftUnset) {
     EXPECT_EQ(s.winOrLose->MaxAllowedClicksOnButton, 3);
     EXPECT_EQ(s.winOrLose->Rates, (std::vector<double>{1, 2.5}));
     EXPECT_EQ(s.winOrLose->Colors.size(), 2u);
+
+    // Empty lists leave the coin rain nothing to draw: refused like a missing key.
+    for (const char* config : {R"({"maxAllowedClicksOnButton":3,"rates":[],"colors":["#fff"]})",
+                               R"({"maxAllowedClicksOnButton":3,"rates":[1],"colors":[]})"}) {
+        EXPECT_FALSE(ReadStartSettings({{"WinOrLoseConfig", config}}).winOrLose.has_value()) << config;
+    }
 }
 
 TEST(RemoteSettings, VersionPrompt) {
@@ -64,4 +71,26 @@ TEST(RemoteSettings, FetchedOncePerLaunchForAFullAccount) {
     w.Frames(10);
     w.Settle();
     EXPECT_EQ(fetched, 1);
+}
+
+TEST(RemoteSettings, AMenuLeftBeforeTheAnswerFetchesAgainAndTheCoinRainGetsItsConfig) {
+    AccountWorld w;
+    MoneyFall::_winOrLoseConfig.reset();
+    w.Prefs().SetInt("FirstTime", 1);
+    engine::Object& first = w.engine->CreateObject("menu");
+    first.Add<StartNotifications>();
+    w.Frames(5);
+    w.engine->Destroy(first);  // the player left the menu while the login was still on its way
+    w.Frames(2);
+    EXPECT_EQ(w.Prefs().GetInt("FirstTime", 1), 1);
+
+    int fetched = 0;
+    engine::Object& second = w.engine->CreateObject("menu again");
+    StartNotifications::OnSettings.Subscribe(second, [&](const RemoteStartSettings&) { ++fetched; });
+    second.Add<StartNotifications>();
+    w.MakeFull("p1");
+    ASSERT_TRUE(w.RunUntil([&] { return fetched == 1; }));
+    EXPECT_EQ(w.Prefs().GetInt("FirstTime", 1), 0);
+    ASSERT_TRUE(MoneyFall::_winOrLoseConfig.has_value()) << "the starter settings carry a coin-rain table";
+    EXPECT_FALSE(MoneyFall::_winOrLoseConfig->Rates.empty());
 }

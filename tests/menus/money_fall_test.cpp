@@ -82,8 +82,11 @@ TEST_F(MoneyFallTest, ATapBeforeTheMultiplierIsTouchedClosesTheRain) {
 }
 
 TEST_F(MoneyFallTest, TheMultiplierTakesUpToItsTapsThenPaysTheBonus) {
-    MoneyFall::SetConfig({.MaxAllowedClicksOnButton = 3, .Rates = {2.0}, .Colors = {"#F6BF31"}});
     MoneyFall* fall = Fall();
+    // The start-up settings bring their own table: this one goes in after them.
+    ASSERT_TRUE(
+        game.WaitUntil([] { return MoneyFall::_winOrLoseConfig.has_value(); }, 900, "the start-up settings"));
+    MoneyFall::SetConfig({.MaxAllowedClicksOnButton = 3, .Rates = {2.0}, .Colors = {"#F6BF31"}});
     fall->StartRain(game::OnlineLevelScreen::medium, true);
     const int reward = fall->coinsAdd;
     game.Frames(10);  // the ticker's first rate

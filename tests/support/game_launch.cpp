@@ -5,8 +5,9 @@
 namespace support {
 
 LaunchOptions Game(LaunchOptions options) {
-    options.configure = [then = std::move(options.configure)](engine::Engine& engine) {
-        content::ConfigureGame(engine);
+    options.configure = [then = std::move(options.configure),
+                         faults = options.faults](engine::Engine& engine) {
+        content::ConfigureGameWithFaults(engine, faults);
         if (then) then(engine);
     };
     return options;

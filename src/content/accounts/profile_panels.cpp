@@ -6,8 +6,11 @@
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
+#include "game/accounts/account_services.hpp"
 #include "game/accounts/ladder.hpp"
 #include "game/accounts/profile_screen.hpp"
+#include "game/foundation/screen.hpp"
+#include "game/menus/shop_coin_pill.hpp"
 
 namespace content::accounts {
 
@@ -79,6 +82,7 @@ Template Blank(float size) {
 
 Object& BuildProfileScreen(Engine& engine) {
     Object& screen = kit::Screen(engine, 10);
+    screen.name = "Profile";
     screen.SetActive(false);
     auto& info = screen.Add<game::PlayerInfoScreen>();
 
@@ -158,16 +162,47 @@ Object& BuildProfileScreen(Engine& engine) {
     return screen;
 }
 
-Object& BuildLadderScreen(Engine& engine, const std::string& title, const std::string& statistic,
-                          game::LadderType type) {
-    Object& screen = kit::Screen(engine, 10);
-    screen.SetActive(false);
-    Object& panel = kit::Panel(screen, {60, 120, 960, 0});
-    kit::Title(panel, title);
-    kit::List& list = kit::MakeList(panel, 1200, "No one is on this ladder yet", "Could not load the ladder");
-    auto& ladder = screen.Add<game::Ladder>();
-    ladder.charName = statistic;
-    ladder.type = type;
+namespace {
+
+struct LadderTab {
+    const char* label;
+    const char* statistic;
+    game::LadderType type;
+};
+
+// Each ladder a statistic of the player data.
+constexpr LadderTab kLadders[] = {{"Level", "playerExpKey", game::LadderType::exp},
+                                  {"Hard", "HardLevelsKey", game::LadderType::hard},
+                                  {"Expert", "ExpertLevelsKey", game::LadderType::expert},
+                                  {"Builder", "ConstructorLikes", game::LadderType::constructed},
+                                  {"Rich", "money", game::LadderType::rich},
+                                  {"X-lives", "30LivesBestKey", game::LadderType::xLives}};
+
+void LadderRow(Object& o) {
+    o.Add<eui::RectTransform>();
+    kit::Want(o, -1, theme::kRowHeight);
+    kit::Paint(o, theme::kRowSprite, {1, 1, 1, 1});
+    auto& entry = o.Add<game::LadderEntry>();
+    entry.pos = &kit::Overlay(o, "", theme::kBodySize, theme::kMuted, eui::Align::Start, true, 30);
+    Object& icon = kit::Node(o, "icon");
+    icon.Get<eui::RectTransform>()->At({0, 0.5f}, {76, 76}, {150, 0});
+    entry.icon = &kit::Paint(icon, {}, {1, 1, 1, 1});
+    entry.icon->SetEnabled(false);  // until the row knows its rank
+    entry.Name = &kit::Overlay(o, "", theme::kBodySize, theme::kText, eui::Align::Start, true, 250, 220);
+    entry.Name->plain = true;  // a player's name
+    entry.value = &kit::Overlay(o, "", theme::kBodySize, theme::kGold, eui::Align::End, true, 0, 30);
+}
+
+// One ladder: its list with the paging buttons, and the player's own row under it.
+Object& LadderPanel(Object& parent, const LadderTab& tab) {
+    Object& panel = kit::Panel(parent, {60, 360, 960, 0});
+    panel.name = std::string("Ladder ") + tab.label;
+    kit::List& list = kit::MakeList(panel, 930, "No one is on this ladder yet", "Could not load the ladder");
+    // The rows always show: the ladder lays its own loading, empty and failed notes over them.
+    list.Show(kit::List::State::Ready);
+    auto& ladder = panel.Add<game::Ladder>();
+    ladder.charName = tab.statistic;
+    ladder.type = tab.type;
     ladder.holder = list.content;
     ladder.loadingState = list.loading;
     ladder.emptyState = list.empty;
@@ -175,20 +210,7 @@ Object& BuildLadderScreen(Engine& engine, const std::string& title, const std::s
     ladder.colors.top1 = ladder.colors.top3 = theme::kGold;
     ladder.colors.top10 = ladder.colors.top100 = theme::kCyan;
     ladder.colors.top300 = ladder.colors.top1000 = ladder.colors.topOther = theme::kText;
-    auto row = [](Object& o) {
-        o.Add<eui::RectTransform>();
-        kit::Want(o, -1, theme::kRowHeight);
-        kit::Paint(o, theme::kRowSprite, {1, 1, 1, 1});
-        auto& entry = o.Add<game::LadderEntry>();
-        entry.pos = &kit::Overlay(o, "", theme::kBodySize, theme::kMuted, eui::Align::Start, true, 30);
-        Object& icon = kit::Node(o, "icon");
-        icon.Get<eui::RectTransform>()->At({0, 0.5f}, {76, 76}, {150, 0});
-        entry.icon = &kit::Paint(icon, {}, {1, 1, 1, 1});
-        entry.icon->SetEnabled(false);  // until the row knows its rank
-        entry.Name = &kit::Overlay(o, "", theme::kBodySize, theme::kText, eui::Align::Start, true, 250, 220);
-        entry.value = &kit::Overlay(o, "", theme::kBodySize, theme::kGold, eui::Align::End, true, 0, 30);
-    };
-    ladder.rowTemplate = row;
+    ladder.rowTemplate = LadderRow;
     Object& buttons = kit::ButtonRow(panel);
     ladder.pageSwitchButtonPrev = &kit::DarkButton(buttons, "Previous");
     ladder.pageSwitchButtonNext = &kit::DarkButton(buttons, "Next");
@@ -196,9 +218,93 @@ Object& BuildLadderScreen(Engine& engine, const std::string& title, const std::s
     ladder.pageSwitchButtonNext->GetObject().SetActive(false);
     kit::Label(panel, "You", theme::kSmallSize, theme::kMuted);
     Object& own = kit::Node(panel, "own row");
-    row(own);
+    LadderRow(own);
     ladder.self = own.Get<game::LadderEntry>();
+    return panel;
+}
+
+// Paints the tab of the ladder on show cyan and the others raised.
+void SelectTab(const std::vector<eui::Button*>& tabs, const std::vector<Object*>& panels, size_t chosen) {
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        const bool on = i == chosen;
+        if (auto* image = tabs[i]->GetObject().Get<eui::Image>())
+            image->sprite = on ? theme::kCyanSprite : theme::kRaisedSprite;
+        if (auto* label = tabs[i]->GetObject().GetInChildren<eui::Text>())
+            label->color = on ? theme::kInk : theme::kText;
+        panels[i]->SetActive(on);
+    }
+}
+
+eui::Button& CornerButton(Object& screen, const char* icon, const char* name, float fromRight) {
+    eui::Button& button = kit::IconButton(screen, icon);
+    button.GetObject()
+        .Get<eui::RectTransform>()
+        ->At({1, 0}, {theme::kTouch, theme::kTouch}, {-fromRight, 40})
+        .pivot = {1, 0};
+    button.GetObject().name = name;
+    return button;
+}
+
+}  // namespace
+
+Object& BuildLaddersScreen(Engine& engine) {
+    Object& screen = kit::Screen(engine, 12);
+    screen.name = "Ladders";
+    auto& shown = screen.Add<game::Screen>();
+    Object& head = kit::Place(screen, {70, 60, 940, 130}, "head");
+    kit::Overlay(head, "Ladders", theme::kTitleSize, theme::kGold, eui::Align::Center, true);
+
+    Object& tabRow = kit::Place(screen, {40, 210, 1000, theme::kTouch}, "tabs");
+    auto& layout = tabRow.Add<eui::LayoutGroup>();
+    layout.kind = eui::LayoutGroup::Kind::Row;
+    layout.spacing = 10;
+    std::vector<eui::Button*> tabs;
+    std::vector<Object*> panels;
+    for (const LadderTab& tab : kLadders) {
+        eui::Button& button = kit::DarkButton(tabRow, tab.label);
+        kit::Want(button.GetObject(), 150, theme::kTouch, 1);
+        if (auto* label = button.GetObject().GetInChildren<eui::Text>()) label->size = theme::kSmallSize;
+        button.GetObject().name = std::string("Tab ") + tab.label;
+        tabs.push_back(&button);
+        panels.push_back(&LadderPanel(screen, tab));
+    }
+    for (size_t i = 0; i < tabs.size(); ++i)
+        tabs[i]->onClick.Subscribe(shown, [tabs, panels, i] { SelectTab(tabs, panels, i); });
+    SelectTab(tabs, panels, 0);
+
+    Object& bottom = kit::Place(screen, {70, 1760, 940, theme::kButtonHeight}, "bottom");
+    eui::Button& back = kit::DarkButton(bottom, "Back");
+    back.GetObject().name = "LaddersBack";
+    back.GetObject().Get<eui::RectTransform>()->Stretch(220, 0, 220, 0);
+    back.onClick.Subscribe(shown, [&shown] { shown.Hide(); });
+    screen.SetActive(false);
     return screen;
+}
+
+void PlaceProfileEntry(Engine& engine, Object& front) {
+    if (game::AccountServices::Get().backend == nullptr) return;
+    Object& profileScreen = BuildProfileScreen(engine);
+    auto& profile = profileScreen.Add<game::Screen>();
+    Object& laddersScreen = BuildLaddersScreen(engine);
+    auto& ladders = *laddersScreen.Get<game::Screen>();
+    if (auto* pill = front.GetInChildren<game::CoinPill>())
+        profileScreen.Get<game::PlayerInfoScreen>()->moneyCount = pill->label;
+
+    CornerButton(profileScreen, "back", "ProfileBack", 40).onClick.Subscribe(profile, [&profile] {
+        profile.Hide();
+    });
+    CornerButton(profileScreen, "ladder", "LaddersButton", 190).onClick.Subscribe(ladders, [&ladders] {
+        ladders.Show();
+    });
+
+    Object& bar = *front.FindChild("top bar");
+    eui::Button& open = kit::IconButton(bar, "profile");
+    open.GetObject()
+        .Get<eui::RectTransform>()
+        ->At({1, 0.5f}, {theme::kTouch, theme::kTouch}, {-300, 0})
+        .pivot = {1, 0.5f};
+    open.GetObject().name = "ProfileButton";
+    open.onClick.Subscribe(profile, [&profile] { profile.Show(); });
 }
 
 }  // namespace content::accounts

@@ -1,17 +1,18 @@
 #pragma once
 // The menu's profile and ladder screens, laid out with the UI kit. Each returns its canvas, built
 // hidden-ready: the menu shows and hides the canvas object like any of its panels.
-#include <string>
-
 #include "engine/scene/engine.hpp"
-#include "game/accounts/ladder_rules.hpp"
 
 namespace content::accounts {
 
 /// The player and creator panels with the coin balance.
 engine::Object& BuildProfileScreen(engine::Engine& engine);
-/// One ladder of a statistic, with its paging buttons and the player's own row.
-engine::Object& BuildLadderScreen(engine::Engine& engine, const std::string& title,
-                                  const std::string& statistic, game::LadderType type);
+/// The ladders of the menu: a tab for each statistic over one ladder at a time, and Back.
+engine::Object& BuildLaddersScreen(engine::Engine& engine);
+
+/// The menu's way to the profile: a button in the front's top bar opens the profile, whose Ladders
+/// button opens the ladders. The profile's balance label is also the front's coin pill, so both
+/// show the same figure. Without a backend there is nothing to show and no button.
+void PlaceProfileEntry(engine::Engine& engine, engine::Object& front);
 
 }  // namespace content::accounts

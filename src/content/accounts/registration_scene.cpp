@@ -33,6 +33,9 @@ void BuildRegistrationScene(Engine& engine) {
     menu.passwordInput = &kit::TextInput(form, "Password", eui::InputField::Content::Password, 64);
     menu.nameInput =
         &kit::TextInput(form, "Nickname (for a new account)", eui::InputField::Content::Name, 20);
+    menu.emailInput->GetObject().name = "EmailField";
+    menu.passwordInput->GetObject().name = "PasswordField";
+    menu.nameInput->GetObject().name = "NicknameField";
     eui::Text& error = kit::Label(form, "", theme::kSmallSize, theme::kRed, eui::Align::Center);
     error.wrap = true;
     menu.errorText = &error;

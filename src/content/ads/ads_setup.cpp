@@ -9,6 +9,7 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/ads_services.hpp"
 #include "game/ads/results_ads.hpp"
+#include "game/menus/settings_screen.hpp"
 #include "game/notifications/notifications.hpp"
 
 namespace content::ads {
@@ -40,6 +41,17 @@ void AskPermission(engine::Engine& engine, std::function<void(bool)> reply) {
     buttons[1]->onClick.Subscribe(dialog, [answer] { answer(false); });
 }
 
+// The settings' reminder switch. Turned on in a launch where no request has been granted yet, it
+// asks for the permission, whose grant schedules the reminders: a switch that only took effect at
+// the next launch would look broken.
+void OnReminderSwitch(bool on) {
+    if (!on) return game::Notifications::CancelAllNotifications();
+    if (game::Notifications::IsNotificationsEnabled())
+        game::Notifications::ScheduleDefaultNotifications();
+    else
+        game::Notifications::RequestPermissionForNotification();
+}
+
 }  // namespace
 
 AdsSetup::AdsSetup(engine::Engine& engine, services::DesktopNotifier notifier) {
@@ -54,9 +66,11 @@ AdsSetup::AdsSetup(engine::Engine& engine, services::DesktopNotifier notifier) {
         std::move(notifier));
     game::Notifications::device = notifications_.get();
     TipCardView::desk = desk_.get();
+    game::SettingsScreenManager::onNotificationsChanged = OnReminderSwitch;
 }
 
 AdsSetup::~AdsSetup() {
+    game::SettingsScreenManager::onNotificationsChanged = nullptr;
     TipCardView::desk = nullptr;
     game::Notifications::device = nullptr;
     game::AdsServices::Set({});

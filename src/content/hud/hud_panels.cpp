@@ -2,6 +2,7 @@
 #include "content/hud/hud_parts.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
+#include "game/ads/pause_skip_offer.hpp"
 #include "game/foundation/screen.hpp"
 #include "game/playmode/hud/pause_screen.hpp"
 
@@ -33,6 +34,17 @@ void BuildPauseScreen(engine::Engine& world, game::PlaymodeUIManager& manager) {
     eui::Button& resume = kit::MainButton(buttons, "Resume");
     kit::Want(resume.GetObject(), 260, theme::kButtonHeight, 1.4f);
     resume.onClick.Subscribe(manager, [&manager] { manager.OnPauseExitButtonClick(); });
+
+    // In an X-lives run: skip the level for a rewarded ad.
+    auto& offer = screen.Add<game::PauseSkipOffer>();
+    Object& skip = kit::Node(panel, "skip offer");
+    kit::Want(skip, -1, theme::kButtonHeight);
+    eui::Button& watch = kit::Button(skip, "Skip level: watch an ad", kit::Style::Dark);
+    watch.GetObject().name = "PauseSkipAd";
+    watch.GetObject().Get<eui::RectTransform>()->Stretch();
+    offer._pauseAdsSkipX = skip;
+    offer._pauseAdsButton = watch;
+    skip.SetActive(false);
     screen.SetActive(false);
     manager._pauseScreen = pause;
 }

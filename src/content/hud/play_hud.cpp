@@ -3,6 +3,7 @@
 #include "content/hud/hud_parts.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/ads/watch_ad_exit_screen.hpp"
 #include "game/playmode/hud/fail_screen.hpp"
 #include "game/playmode/hud/win_screen.hpp"
 
@@ -48,6 +49,9 @@ game::PlaymodeUIManager& BuildPlayHud(engine::Engine& world) {
     BuildBonuses(hud, manager);
     BuildTrainingHint(hud);
     BuildWinConditionHint(hud, manager);
+    // Everything on the HUD steps down out of the way of an in-play banner.
+    auto& margin = hud.Add<game::AdPlaymodeMargin>();
+    for (Object* piece : hud.Children()) margin.transforms.emplace_back(piece->Get<eui::RectTransform>());
     BuildPauseScreen(world, manager);
     manager._winScreen = BuildWinScreen(world, manager);
     manager._lostScreen = BuildFailScreen(world, manager);

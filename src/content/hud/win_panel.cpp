@@ -5,6 +5,7 @@
 #include "content/online/online_screens.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
+#include "game/notifications/notifications.hpp"
 #include "game/playmode/hud/win_screen.hpp"
 
 namespace content::hud {
@@ -37,6 +38,28 @@ eui::Text& RecordRow(Object& panel, const char* label, engine::Handle<Object>* b
         *badge = made;
     }
     return value;
+}
+
+/// The offer to allow reminders, under the results so that it covers none of their buttons.
+Object& ReminderOffer(Object& screen) {
+    Object& offer = kit::Panel(screen, {90, 1380, 900, 0});
+    offer.name = "ReminderOffer";
+    kit::Label(offer, "Remind me", theme::kHeadingSize, theme::kText, eui::Align::Center, true);
+    eui::Text& text = kit::Label(offer, "Get a reminder when new levels are waiting for you?",
+                                 theme::kBodySize, theme::kMuted, eui::Align::Center);
+    text.wrap = true;
+    Object& buttons = kit::ButtonRow(offer);
+    eui::Button& no = kit::DarkButton(buttons, "Not now");
+    no.GetObject().name = "ReminderNo";
+    eui::Button& yes = kit::MainButton(buttons, "Yes");
+    yes.GetObject().name = "ReminderYes";
+    no.onClick.Subscribe(offer, [&offer] { offer.SetActive(false); });
+    yes.onClick.Subscribe(offer, [&offer] {
+        game::Notifications::RequestPermissionForNotification();
+        offer.SetActive(false);
+    });
+    offer.SetActive(false);
+    return offer;
 }
 
 }  // namespace
@@ -85,6 +108,7 @@ game::WinScreen& BuildWinScreen(engine::Engine& world, game::PlaymodeUIManager& 
     look.retry = retry;
     look.next = next;
 
+    win.RequestNotificationsPermissionWindow = ReminderOffer(screen);
     screen.SetActive(false);
     return win;
 }

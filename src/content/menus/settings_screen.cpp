@@ -54,6 +54,7 @@ game::Screen& BuildSettingsScreen(engine::Engine& engine) {
     settings._musicGear = Gear(music);
     settings.noClipToggle = kit::Toggle(panel, "Fixed camera", true);
     settings.notifications = kit::Toggle(panel, "Reminders", true);
+    settings.notifications->GetObject().name = "RemindersSwitch";
 
     Object& confirm = DeleteConfirmation(engine, settings);
     Object& danger = kit::Place(screen, {70, 1080, 940, theme::kButtonHeight}, "delete");

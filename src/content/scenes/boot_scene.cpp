@@ -1,6 +1,7 @@
 // The first scene: the managers that outlive every scene, the start-up login and the loading
 // screen, which opens the menu or the registration scene itself.
 #include "content/accounts/account_scenes.hpp"
+#include "content/ads/ads_setup.hpp"
 #include "content/online/online_screens.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/scene/engine.hpp"
@@ -15,6 +16,7 @@ void BuildBootScene(engine::Engine& engine) {
     engine.CreateObject("SaveManager").Add<game::SaveManager>();
     engine.CreateObject("LevelBuilder").Add<game::LevelBuilder>();
     content::accounts::AddStartupManagers(engine);
+    content::ads::AddAdsManagers(engine);
     content::online::AddOnlineManagers(engine);
     content::accounts::BuildLoadingScene(engine);
 }

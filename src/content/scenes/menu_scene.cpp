@@ -1,6 +1,8 @@
 // Scene 2: the main menu. The training list is made here and outlives the scene; the reopen
 // table brings the player back to training after a training level.
 #include "content/accounts/account_scenes.hpp"
+#include "content/accounts/profile_panels.hpp"
+#include "content/ads/menu_banner_margins.hpp"
 #include "content/editor/own_levels_screens.hpp"
 #include "content/effects/scene_audio.hpp"
 #include "content/menus/menu_screens.hpp"
@@ -71,16 +73,23 @@ void BuildMenuScene(engine::Engine& engine) {
     engine::Object& front = menus::BuildFrontScreen(engine, menu);
     menus::BuildFrontBar(front, menus::BuildSettingsScreen(engine), menus::BuildHelpScreen(engine));
     menus::BuildSkinsButton(front, menus::BuildShopScreen(engine));
+    content::accounts::PlaceProfileEntry(engine, front);
     menus::BuildMoneyFall(engine);
     game::TrainScreen& training = menus::BuildTrainingScreen(engine, menu);
     menus::BuildExitFrame(engine, menu);
     engine::Object& loadScreen = menus::BuildLoadScreen(engine, menu);
     content::online::OnlineScreens online = content::online::BuildOnlineScreens(engine);
-    content::online::BuildStoryScreen(engine);
+    engine::Handle<game::StoryScreen> story = content::online::BuildStoryScreen(engine);
     BuildWorldButton(front, *online.world);
     HookOnlineScreens(handler, loadScreen, online);
     content::accounts::AddStartNotifications(engine);
     OwnLevelsEntry ownLevels = BuildEditorEntry(engine);
+
+    if (auto* layout = training.layout.Get())
+        content::ads::KeepClearOfMenuBanner(training.GetObject(), *layout);
+    content::ads::KeepListsClearOfMenuBanner(ownLevels.GetObject());
+    if (online.list) content::ads::KeepListsClearOfMenuBanner(online.list->GetObject());
+    if (story) content::ads::KeepListsClearOfMenuBanner(story->GetObject());
 
     handler.menuScreens = {
         {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}},

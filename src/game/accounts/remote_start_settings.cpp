@@ -17,7 +17,8 @@ std::optional<WinOrLoseConfig> ReadWinOrLose(const std::string& text) {
     json value = json::parse(text, nullptr, false);
     if (!value.is_object() || !value.contains("maxAllowedClicksOnButton") || !value.contains("rates") ||
         !value["rates"].is_array() || !value.contains("colors") || !value["colors"].is_array() ||
-        !value["maxAllowedClicksOnButton"].is_number_integer()) {
+        !value["maxAllowedClicksOnButton"].is_number_integer() || value["rates"].empty() ||
+        value["colors"].empty()) {
         engine::log::Error("Invalid WinOrLose configuration.");
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include "game/accounts/account_services.hpp"
 #include "game/accounts/backend_controller.hpp"
 #include "game/accounts/login_states.hpp"
+#include "game/menus/money_fall.hpp"
 
 namespace game {
 
@@ -25,19 +26,25 @@ engine::Routine StartNotifications::Fetch(engine::Handle<StartNotifications> sel
     }
     engine::Preferences& prefs = engine::Preferences::Shared();
     if (prefs.GetInt("FirstTime", 1) != 1) co_return;
-    prefs.SetInt("FirstTime", 0);
+    // The flag is cleared when the answer comes, not before: a menu left before then fetches again
+    // at its next opening instead of losing the settings for the whole launch.
     co_await engine::Wait::Until([] {
         BackendController& c = BackendController::Instance();
         return !c.BackendID.empty() && c.loaded && Login::States::IsFullAcc();
     });
     services::Backend* backend = AccountServices::Get().backend;
     if (backend == nullptr || !self.Alive()) co_return;
-    backend->GetTitleData(StartSettingsKeys(),
-                          {self->life_,
-                           [self](const services::TextMap& values) {
-                               if (StartNotifications* me = self.Get()) me->Handle(ReadStartSettings(values));
-                           },
-                           [](const services::Error& error) { engine::log::Error("{}", error.message); }});
+    backend->GetTitleData(StartSettingsKeys(), {self->life_,
+                                                [self](const services::TextMap& values) {
+                                                    engine::Preferences::Shared().SetInt("FirstTime", 0);
+                                                    if (StartNotifications* me = self.Get())
+                                                        me->Handle(ReadStartSettings(values));
+                                                },
+                                                [](const services::Error& error) {
+                                                    engine::Preferences::Shared().SetInt("FirstTime",
+                                                                                         0);  // not retried
+                                                    engine::log::Error("{}", error.message);
+                                                }});
 }
 
 void StartNotifications::Handle(const RemoteStartSettings& settings) {
@@ -47,6 +54,7 @@ void StartNotifications::Handle(const RemoteStartSettings& settings) {
     }
     if (settings.lastVersion && settings.minVersion)
         CheckVersion(*settings.lastVersion, *settings.minVersion);
+    if (settings.winOrLose) MoneyFall::SetConfig(*settings.winOrLose);
     OnSettings.Raise(settings);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/object.hpp"
+#include "game/ads/results_ads.hpp"
 #include "game/foundation/difficulty_colors.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/online/story_mode_list.hpp"
@@ -57,6 +58,7 @@ void FailScreen::SetPanels(bool online) {
     } else {
         SetOfflinePanel();
     }
+    DefeatAds::TryShowAds();
 }
 
 void FailScreen::SetOnlinePanel() {

@@ -1,7 +1,8 @@
 #pragma once
 // The screen of a lost level: the number of this try, the level's name in its difficulty colour
-// and the buttons for the kind of level. Its restart and exit are the HUD's. A loss in the endless
-// run breaks the win streak at once; skipping to the next run level also ends the no-skip streak.
+// and the buttons for the kind of level, and asks for the ads that follow a defeat. Its restart and
+// exit are the HUD's. A loss in the endless run breaks the win streak at once; skipping to the next
+// run level also ends the no-skip streak.
 #include "engine/scene/handle.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"

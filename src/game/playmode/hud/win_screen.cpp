@@ -11,6 +11,8 @@
 #include "engine/scene/object.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/accounts/backend_controller.hpp"
+#include "game/ads/ads_manager.hpp"
+#include "game/ads/results_ads.hpp"
 #include "game/foundation/difficulty_colors.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/save_manager.hpp"
@@ -19,6 +21,7 @@
 #include "game/menus/training_list.hpp"
 #include "game/online/level_cloud.hpp"
 #include "game/online/story_mode_list.hpp"
+#include "game/notifications/notifications.hpp"
 #include "game/playmode/hud/edit_level.hpp"
 #include "game/playmode/hud/playmode_ui_manager.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
@@ -119,6 +122,17 @@ void WinScreen::OfferNextTraining(const std::string& levelName) {
     });
 }
 
+void WinScreen::OfferNotificationsOnce(const char* key) {
+    engine::Preferences& prefs = engine::Preferences::Shared();
+    if (prefs.GetInt(key, 0) != 0) return;
+    prefs.SetInt(key, 1);
+    if (!Notifications::IsNotificationsEnabled()) SetShown(RequestNotificationsPermissionWindow, true);
+}
+
+void WinScreen::RequestNotificationPermissionIfFirstMoney() {
+    OfferNotificationsOnce(PREFS_KEY_IS_FIRST_COINS);
+}
+
 void WinScreen::Init(float time, int jumps, int groundJumps, bool online) {
     Level& level = LevelBuilder::_LevelForBuild;
     Results& results = level.results;
@@ -140,6 +154,12 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool online) {
     const bool firstCompletion =
         online && !Contains(BackendController::PlayerInfo::Data().MapCompletedHistoryIDs, level.MetaData.ID);
     BackendController::OnFail(RetryCounter::retries);
+    // The daily modes pay coins for a win.
+    const LastMenuHandler::PrevMenu from = LastMenuHandler::GetPrevMenu();
+    if (from == LastMenuHandler::PrevMenu::playLevelOf7Day ||
+        from == LastMenuHandler::PrevMenu::playLevelOfDay)
+        RequestNotificationPermissionIfFirstMoney();
+
     RetryCounter::ResetTries();
 
     // What the cloud learns of this play: catalogue keys and Scores fields, in the order set.
@@ -251,6 +271,7 @@ void WinScreen::OfferNextStory(const Level& level) {
     ++StoryModeList::levelsRandomStreak;
     ++StoryModeList::levelsRandomStreaNoSkips;
     StoryModeList::levelsRandomCoins += StoryModeList::RandomLevelCoins(level.results.GetDifficulty());
+    OfferNotificationsOnce(PREFS_KEY_IS_FIRST_WIN);
 }
 
 void WinScreen::SetPanels(bool online) {
@@ -268,6 +289,9 @@ void WinScreen::SetPanels(bool online) {
         const bool nextShown = next && next->GetObject().ActiveSelf();
         leave->GetObject().SetActive(!(LevelBuilder::trainingLevel && !online && nextShown));
     }
+
+    WinAds::TryShowAds();
+    if (AdsManager::_instance.Alive()) AdsManager::_instance->ShowBannerAdBeforeAndAfterPlay();
 }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 // compares with the records just set). A player's own level is saved to its file once per new
 // record; training and story levels never are. An online level's play goes to the cloud (one try
 // and one win more, and the new records, which the cloud compares again with its own) and to the
-// player's backend statistics and history. SetPanels then picks the buttons for the kind of level.
+// player's backend statistics and history. SetPanels then picks the buttons for the kind of level
+// and asks for the ads that follow a win.
 #include <string>
 
 #include "engine/scene/handle.hpp"
@@ -34,6 +35,8 @@ class WinScreen : public Screen {
     engine::Handle<engine::Object> _newTimeRecord, _newJumpRecord;
     /// The next level of a training or story run.
     engine::Handle<eui::Button> _nextTrainingButton;
+    /// The offer to allow reminders, after the first win and after the first coins.
+    engine::Handle<engine::Object> RequestNotificationsPermissionWindow;
     engine::Handle<eui::Button> exit;
     engine::Handle<PlaymodeUIManager> uIManager;
     engine::Handle<eui::Button> postLevel, editLevel;
@@ -44,6 +47,8 @@ class WinScreen : public Screen {
 
     void Init(float time, int jumps, int groundJumps, bool online);
     void SetPanels(bool online);
+    /// Offers the reminders once per install when a win first pays coins.
+    void RequestNotificationPermissionIfFirstMoney();
 
     /// "mm:ss:fff" with at least two, two and three digits.
     static std::string TimeFormat(float seconds);
@@ -54,6 +59,8 @@ class WinScreen : public Screen {
     void SaveOwnLevel() const;
     /// Wires the next story level (or the endless run) and counts an endless-run win's streaks and coins.
     void OfferNextStory(const Level& level);
+    /// Shows the reminder offer once for the preference `key`, unless reminders are already on.
+    void OfferNotificationsOnce(const char* key);
 };
 
 }  // namespace game
