@@ -143,7 +143,8 @@ game::LevelsInfoScreen& BuildOwnLevelsScreen(engine::Engine& engine, bool forPla
 
 game::LevelsInfoScreen& BuildEditorEntry(engine::Engine& engine) {
     Object& canvas = editor_ui::Overlay(engine, "EditorEntry", 5);
-    Object& area = kit::Place(canvas, {240, 1250, 600, theme::kButtonHeight});
+    // Beside the menu's Play button.
+    Object& area = kit::Place(canvas, {720, 720, 300, 150});
     area.Add<eui::LayoutGroup>().kind = eui::LayoutGroup::Kind::Row;
     eui::Button& open = kit::DarkButton(area, "Editor");
     open.GetObject().name = "Editor";

@@ -1,9 +1,12 @@
 // Scene 2: the main menu. The training list is made here and outlives the scene; the reopen
-// table brings the player back to training after a training level.
+// table brings the player back to the screen a level was started from. The front (with the daily
+// card) is built before the coin rain: the menu memory, then the seven-day challenge, start
+// before the rain at every opening.
 #include "content/accounts/account_scenes.hpp"
 #include "content/editor/own_levels_screens.hpp"
 #include "content/effects/scene_audio.hpp"
 #include "content/menus/menu_screens.hpp"
+#include "content/menus/menu_tab.hpp"
 #include "content/menus/money_fall_screen.hpp"
 #include "content/menus/settings_screens.hpp"
 #include "content/menus/shop_screens.hpp"
@@ -69,15 +72,19 @@ void BuildMenuScene(engine::Engine& engine) {
     menus::BuildExitFrame(engine, menu);
     engine::Object& loadScreen = menus::BuildLoadScreen(engine, menu);
     content::online::OnlineScreens online = content::online::BuildOnlineScreens(engine);
-    content::online::BuildStoryScreen(engine);
+    engine::Handle<game::StoryScreen> story = content::online::BuildStoryScreen(engine);
     BuildWorldButton(front, *online.world);
     HookOnlineScreens(handler, loadScreen, online);
     content::accounts::AddStartNotifications(engine);
     game::LevelsInfoScreen& ownLevels = BuildEditorEntry(engine);
+    menus::BuildMenuTab(engine, front, {.training = training, .story = story});
 
     handler.menuScreens = {
         {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}},
-        {.prevMenu = LastMenuHandler::PrevMenu::playConstructor, .objects = {ownLevels.GetObject()}}};
+        {.prevMenu = LastMenuHandler::PrevMenu::playConstructor, .objects = {ownLevels.GetObject()}},
+        // The daily modes live on the front itself: nothing more to open.
+        {.prevMenu = LastMenuHandler::PrevMenu::playLevelOfDay, .objects = {}},
+        {.prevMenu = LastMenuHandler::PrevMenu::playLevelOf7Day, .objects = {}}};
 }
 
 }  // namespace content

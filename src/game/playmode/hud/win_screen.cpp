@@ -14,7 +14,9 @@
 #include "game/foundation/save_manager.hpp"
 #include "game/foundation/scene_index.hpp"
 #include "game/menus/last_menu_handler.hpp"
+#include "game/menus/money_fall.hpp"
 #include "game/menus/training_list.hpp"
+#include "game/modes/level_of_seven_day.hpp"
 #include "game/playmode/hud/edit_level.hpp"
 #include "game/playmode/hud/playmode_ui_manager.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
@@ -88,6 +90,18 @@ void WinScreen::OfferNextTraining(const std::string& levelName) {
     });
 }
 
+void WinScreen::PayDailyModes(const Level& level) {
+    const LastMenuHandler::PrevMenu menu = LastMenuHandler::GetPrevMenu();
+    if (menu == LastMenuHandler::PrevMenu::playLevelOf7Day)
+        LevelOfSevenDay::MarkLevelAsCompleted(level.GetOnlineName());
+    if (menu == LastMenuHandler::PrevMenu::playLevelOf7Day ||
+        menu == LastMenuHandler::PrevMenu::playLevelOfDay) {
+        // The menu's coin rain pays it when the player comes back.
+        MoneyFall::completedLevel =
+            static_cast<OnlineLevelScreen::LevelDifficultyFilter>(level.results.GetDifficulty());
+    }
+}
+
 void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
     Level& level = LevelBuilder::_LevelForBuild;
     Results& results = level.results;
@@ -100,6 +114,8 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool /*online*/) {
     } else if (LevelBuilder::storyLevel) {
         prefs.SetInt("story" + level.GetOnlineName(), 1);
     }
+
+    PayDailyModes(level);
 
     RetryCounter::ResetTries();
 

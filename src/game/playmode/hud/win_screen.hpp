@@ -16,6 +16,7 @@ namespace game {
 
 namespace eui = engine::ui;
 class PlaymodeUIManager;
+struct Level;
 
 class WinScreen : public Screen {
   public:
@@ -50,6 +51,9 @@ class WinScreen : public Screen {
     /// Shows the next-level button when the training list goes on after this level.
     void OfferNextTraining(const std::string& levelName);
     void SaveOwnLevel() const;
+    /// A won level of the day or seven-day challenge: marks it and hands its difficulty to the menu's coin
+    /// rain.
+    static void PayDailyModes(const Level& level);
 };
 
 }  // namespace game
