@@ -290,7 +290,8 @@ bool BaseLevelsOfXDaysChallenge::LoadState() {
         const std::string history = prefs.GetString(Key(PREFS_KEYS[kHistory]));
         if (!history.empty()) {
             const nlohmann::json parsed = nlohmann::json::parse(history);
-            for (auto it = parsed.begin(); it != parsed.end(); ++it) CompletedLevelsHistory[it.key()] = it->get<bool>();
+            for (auto it = parsed.begin(); it != parsed.end(); ++it)
+                CompletedLevelsHistory[it.key()] = it->get<bool>();
         }
         const std::string today = prefs.GetString(Key(PREFS_KEYS[kTodayLevels]));
         if (!today.empty()) {
@@ -343,7 +344,11 @@ std::vector<std::string> BaseLevelsOfXDaysChallenge::DrawLevels() {
     bool fallback = false;
     for (int attempt = 0; attempt < kDrawTries && drawn.size() < NumberOfLevelsPerDay; ++attempt) {
         const std::string difficulty = DrawDifficulty();
-        std::string name = LevelsProvider->GetRandomLevelByDifficultyExcludeCompleted(difficulty, &history);
+        // Levels already drawn today are left out too, so that a list with few unwon levels goes on
+        // to won ones rather than drawing the same few again.
+        std::vector<std::string> exclude = history;
+        exclude.insert(exclude.end(), drawn.begin(), drawn.end());
+        std::string name = LevelsProvider->GetRandomLevelByDifficultyExcludeCompleted(difficulty, &exclude);
         if (name.empty()) {
             name = LevelsProvider->GetRandomLevelByDifficulty(difficulty);
             fallback = true;
