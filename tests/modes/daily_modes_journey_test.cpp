@@ -20,13 +20,16 @@ support::LaunchOptions DailyWorld(std::filesystem::path& folder) {
     return support::Game({.dataFolder = folder});
 }
 
-// Wins one level of today's challenge; returns what it paid.
-int WinChallengeLevel(Harness& game) {
+// Wins one level of today's challenge; returns what its rain paid. Closing the rain adds nothing,
+// unless the caller checks the week's bonus (weekBonus -1).
+int WinChallengeLevel(Harness& game, int weekBonus = 0) {
     const int before = Balance();
     EXPECT_TRUE(PlayAndWin(game, "ChallengeRow"));
     const int paid = Balance() - before;
     CloseRain(game);
-    EXPECT_EQ(Balance(), before + paid) << "closing the rain changes nothing";
+    if (weekBonus >= 0) {
+        EXPECT_EQ(Balance(), before + paid + weekBonus) << "what closing the rain adds";
+    }
     return paid;
 }
 
@@ -92,6 +95,63 @@ TEST(DailyModesJourney, TheLevelOfTheDayPaysOnceADayAndAMissedDayRestartsTheChal
                 CloseRain(game);
             },
         });
+    std::filesystem::remove_all(folder);
+}
+
+// One launch a day for the seven days: five wins a day, each paid by the rain; the last one pays the
+// week's coins again, doubled, also when the rain is closed before that bonus falls.
+void PlayDay(Harness& game, int day) {
+    SetDate(24.0 * day + day / 60.0);
+    ASSERT_TRUE(OpenMenu(game));
+    EXPECT_EQ(Balance(), Kept(game, "balance")) << "the coins stay after a relaunch";
+    {
+        // Each menu opening builds the challenge anew: held only while this menu stands.
+        auto& challenge = *Challenge(game)->LevelsOfSevenDaysChallenge;
+        ASSERT_EQ(challenge.GetDaysCompletedCount(), day);
+        ASSERT_EQ(challenge.GetNotCompletedLevelsForToday().size(), 5u);
+    }
+    if (day == 3) {
+        game.Frames(30);
+        game.Screenshot("day four");
+    }
+    int week = Kept(game, "week");
+    for (int level = 0; level < 5; ++level) {
+        // The rain of the week's last win is closed at once: the bonus still comes, with the closing.
+        const bool last = day == 6 && level == 4;
+        const int before = Balance();
+        const int paid = WinChallengeLevel(game, last ? -1 : 0);
+        EXPECT_GE(paid, kEasyLeast);
+        EXPECT_LE(paid, kEasyMost);
+        week += paid;
+        EXPECT_EQ(game::LevelOfSevenDay::GetCurrentWeekEarnedCoinsSum(), week);
+        if (last) {
+            EXPECT_EQ(Balance(), before + paid + 2 * week) << "the week's coins paid again, doubled";
+        }
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return Challenge(game)->LevelsOfSevenDaysChallenge != nullptr; }, 300));
+    EXPECT_EQ(Challenge(game)->LevelsOfSevenDaysChallenge->GetDaysCompletedCount(), day + 1);
+    Keep(game, "balance", Balance());
+    Keep(game, "week", week);
+}
+
+TEST(DailyModesJourney, AWholeWeekPaysEveryLevelAndTheWeeksBonusOnce) {
+    std::filesystem::path folder;
+    std::vector<std::function<void(Harness&)>> launches;
+    for (int day = 0; day < 7; ++day) launches.push_back([day](Harness& game) { PlayDay(game, day); });
+    launches.push_back([](Harness& game) {
+        // The day after the last: the week is done, nothing more is paid and the card waits.
+        SetDate(24.0 * 7 + 0.2);
+        ASSERT_TRUE(OpenMenu(game));
+        EXPECT_EQ(Balance(), Kept(game, "balance"));
+        game.Frames(90);
+        EXPECT_FALSE(game.Engine().FindComponent<game::MoneyFall>()->GetObject().ActiveSelf());
+        EXPECT_EQ(Balance(), Kept(game, "balance")) << "the week's bonus is paid once";
+        EXPECT_TRUE(Challenge(game)->LevelsOfSevenDaysChallenge->IsChallengeAllDaysCompleted());
+        EXPECT_TRUE(game.WaitForObject("day done"));
+        game.Screenshot("week done");
+        EXPECT_GE(Balance(), 120 * 7) << "every day's challenge pays for a first item";
+    });
+    support::RunLaunches(DailyWorld(folder), launches);
     std::filesystem::remove_all(folder);
 }
 

@@ -189,10 +189,13 @@ void LevelOfSevenDay::InitChallenge() {
     _levelsOfSevenDaysChallengeInstance = LevelsOfSevenDaysChallenge;
     ILevelsOfXDaysChallenge* challenge = LevelsOfSevenDaysChallenge.get();
 
-    challenge->AddEventListener(Event::OnChallengeStarted, [this, challenge] {
+    // The engine outlives this panel (play mode marks wins through it): its listeners hold the
+    // panel by handle and the engine by plain pointer, since the engine owns them.
+    engine::Handle<LevelOfSevenDay> self(this);
+    challenge->AddEventListener(Event::OnChallengeStarted, [self, challenge] {
         CurrentWeekEarnedCoinsSum = 0;
         engine::Preferences::Shared().SetInt(PREFS_KEY_CURRENT_WEEK_EARNED_COINS_SUM, 0);
-        SetShown(greetings, true);
+        if (LevelOfSevenDay* me = self.Get()) SetShown(me->greetings, true);
         Notifications::ScheduleNextSevenDaysChallengeNotification(
             FireIn(challenge->GetNextChallengeTime()), 24.0 * challenge->GetChallengeDurationInDays());
     });
@@ -210,7 +213,7 @@ void LevelOfSevenDay::InitChallenge() {
     challenge->StartOrContinueChallenge();
     ShowBody(true);
     ResetView();
-    StartRoutine(TimerRoutine(engine::Handle<LevelOfSevenDay>(this)));
+    StartRoutine(TimerRoutine(self));
 }
 
 void LevelOfSevenDay::LoadLevels() {
