@@ -52,16 +52,25 @@ TEST(DailyModesJourney, TheLevelOfTheDayPaysOnceADayAndAMissedDayRestartsTheChal
                 ASSERT_TRUE(PlayAndWin(game, "LevelOfDayRow"));
                 game.Frames(40);
                 game.Screenshot("rain");
+                const int drop = Balance();
+                EXPECT_GE(drop, kHardLeast);
+                EXPECT_LE(drop, kHardMost);
+
+                // One tap on the multiplier takes the rate shown; once the coins are down it pays.
+                auto* fall = game.Engine().FindComponent<game::MoneyFall>();
+                ASSERT_TRUE(game.Press("Multiply"));
+                ASSERT_EQ(fall->CasinoFellRates.size(), 1u);
+                const int bonus = game::MoneyFall::MultiplierBonus(drop, fall->CasinoFellRates);
+                ASSERT_TRUE(
+                    game.WaitUntil([&] { return !fall->GetObject().ActiveSelf(); }, 900, "the rain to end"));
                 const int paid = Balance();
-                EXPECT_GE(paid, kHardLeast);
-                EXPECT_LE(paid, kHardMost);
+                EXPECT_EQ(paid, drop + bonus);
                 EXPECT_EQ(game::LevelOfSevenDay::GetCurrentWeekEarnedCoinsSum(), paid)
-                    << "the level of the day counts towards the week";
-                CloseRain(game);
+                    << "the level of the day and its multiplier count towards the week";
 
                 // The same day again: nothing more.
                 ASSERT_TRUE(PlayAndWin(game, "LevelOfDayRow"));
-                auto* fall = game.Engine().FindComponent<game::MoneyFall>();
+                fall = game.Engine().FindComponent<game::MoneyFall>();
                 EXPECT_FALSE(fall->GetObject().ActiveSelf()) << "no second rain on one day";
                 EXPECT_EQ(Balance(), paid);
 
@@ -69,8 +78,9 @@ TEST(DailyModesJourney, TheLevelOfTheDayPaysOnceADayAndAMissedDayRestartsTheChal
                 int week = paid;
                 week += WinChallengeLevel(game);
                 week += WinChallengeLevel(game);
-                auto& challenge = *Challenge(game)->LevelsOfSevenDaysChallenge;
-                EXPECT_EQ(challenge.GetTodayCompletedLevelsCount(), 2);
+                ASSERT_TRUE(game.WaitUntil(
+                    [&] { return Challenge(game)->LevelsOfSevenDaysChallenge != nullptr; }, 300));
+                EXPECT_EQ(Challenge(game)->LevelsOfSevenDaysChallenge->GetTodayCompletedLevelsCount(), 2);
                 EXPECT_EQ(game::LevelOfSevenDay::GetCurrentWeekEarnedCoinsSum(), week);
                 Keep(game, "balance", Balance());
             },

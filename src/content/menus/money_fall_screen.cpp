@@ -43,6 +43,7 @@ game::MoneyFall& BuildMoneyFall(engine::Engine& engine) {
     Object& screen = kit::Screen(engine, 60, theme::kInk.WithAlpha(0.82f));
     screen.name = "MoneyFall";
     auto& fall = screen.Add<game::MoneyFall>();
+    game::MoneyFall::Listen();
     Drops(fall);
     fall.moneyTemplate = {Coin(72), Coin(96), Coin(120)};
 

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/accounts/backend_controller.hpp"
 #include "game/accounts/profile_screen.hpp"
+#include "game/accounts/start_notifications.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/number_format.hpp"
 #include "game/menus/last_menu_handler.hpp"
@@ -100,6 +101,16 @@ void MoneyFall::AddCoins(int amount) {
 void MoneyFall::ShowCasino(bool on) {
     if (auto* b = casino.Get()) b->GetObject().SetActive(on);
     SetActive(casinoText, on);
+}
+
+void MoneyFall::Listen() {
+    static const bool listening = [] {
+        StartNotifications::OnSettings.SubscribeForever([](const RemoteStartSettings& settings) {
+            if (settings.winOrLose) SetConfig(*settings.winOrLose);
+        });
+        return true;
+    }();
+    (void)listening;
 }
 
 void MoneyFall::Start() {

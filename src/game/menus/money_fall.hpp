@@ -67,6 +67,8 @@ class MoneyFall : public Singleton<MoneyFall> {
     std::vector<engine::Handle<FailCoin>> coins;
 
     static void SetConfig(const WinOrLoseConfig& config);
+    /// Takes the multiplier rates from the start-up remote settings when they arrive.
+    static void Listen();
     /// The coin kinds that add up to an amount: rounds over the kinds 0, 1, 2, each taking a coin
     /// whose value still fits; nothing for a negative amount.
     static std::vector<int> CoinKindsFor(int amount, const std::array<int, 3>& cost);
