@@ -51,7 +51,7 @@ TEST_F(JourneyTest, PickATrainingLevelAndComeBackToTraining) {
             if (notice->GetObject().ActiveInHierarchy()) notice->Hide();
         steps(30);
         EXPECT_FALSE(trainingShown());
-        tap({540, 1100});  // Play
+        tap({375, 795});  // Play
         steps(30);
         ASSERT_TRUE(trainingShown());
 

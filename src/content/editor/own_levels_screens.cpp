@@ -152,10 +152,11 @@ game::LevelsInfoScreen& BuildOwnLevelsScreen(engine::Engine& engine, bool forPla
 
 OwnLevelsEntry BuildEditorEntry(engine::Engine& engine) {
     Object& canvas = editor_ui::Overlay(engine, "EditorEntry", 5);
-    Object& area = kit::Place(canvas, {140, 1250, 800, theme::kButtonHeight});
-    auto& row = area.Add<eui::LayoutGroup>();
-    row.kind = eui::LayoutGroup::Kind::Row;
-    row.spacing = theme::kGap;
+    // Beside the menu's Play button: edit one's levels, or play them.
+    Object& area = kit::Place(canvas, {720, 720, 300, 150});
+    auto& column = area.Add<eui::LayoutGroup>();
+    column.kind = eui::LayoutGroup::Kind::Column;
+    column.spacing = theme::kGap / 2;
     eui::Button& open = kit::DarkButton(area, "Editor");
     open.GetObject().name = "Editor";
     eui::Button& play = kit::DarkButton(area, "My levels");

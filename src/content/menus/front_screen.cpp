@@ -1,6 +1,7 @@
-// The menu's front: the title, the robot standing on three blocks and the one main action,
-// Play, which opens training.
+// The menu's front: the title, the robot standing on three blocks, the one main action, Play,
+// which opens training, and the daily card (the level of the day and the seven-day challenge).
 #include "content/menus/menu_screens.hpp"
+#include "content/modes/daily_card.hpp"
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "game/menus/main_menu_manager.hpp"
@@ -14,6 +15,7 @@ namespace eui = engine::ui;
 
 namespace {
 
+constexpr Rect kDailyCard{60, 906, 960, 774};
 constexpr const char* kHero = "sprites/menu/hero.svg";
 constexpr const char* kBlock = "sprites/menu/block.svg";
 constexpr const char* kHalo = "sprites/menu/halo.svg";
@@ -33,23 +35,23 @@ void Backdrop(Object& screen) {
 }
 
 void Title(Object& screen) {
-    Object& title = kit::Place(screen, {40, 170, 1000, 200}, "title");
-    kit::Overlay(title, "BOPVEX", 170, engine::Color::Hex(0x0e1326, 0.7f), eui::Align::Center, true, 0, 0,
+    Object& title = kit::Place(screen, {40, 130, 1000, 170}, "title");
+    kit::Overlay(title, "BOPVEX", 150, engine::Color::Hex(0x0e1326, 0.7f), eui::Align::Center, true, 0, 0,
                  12);
-    kit::Overlay(title, "BOPVEX", 170, theme::kText, eui::Align::Center, true, 0, 0, 0, 12);
+    kit::Overlay(title, "BOPVEX", 150, theme::kText, eui::Align::Center, true, 0, 0, 0, 12);
 }
 
 void Hero(Object& screen) {
-    Picture(screen, kHalo, {330, 420, 420, 420});
-    Picture(screen, kHero, {370, 470, 340, 340});
-    for (int i = 0; i < 3; ++i) Picture(screen, kBlock, {345 + 135.0f * i, 790, 120, 120});
+    Picture(screen, kHalo, {385, 300, 310, 310});
+    Picture(screen, kHero, {415, 330, 250, 250});
+    for (int i = 0; i < 3; ++i) Picture(screen, kBlock, {390 + 102.0f * i, 574, 96, 96});
 }
 
 game::MenuButton& Play(Object& screen) {
-    Object& area = kit::Place(screen, {140, 1010, 800, 180}, "play");
+    Object& area = kit::Place(screen, {60, 720, 630, 150}, "play");
     eui::Button& button = kit::MainButton(area, "Play");
     button.GetObject().Get<eui::RectTransform>()->Stretch();
-    if (Object* label = button.GetObject().FindChild("text")) label->Get<eui::Text>()->size = 80;
+    if (Object* label = button.GetObject().FindChild("text")) label->Get<eui::Text>()->size = 72;
     auto& menuButton = button.GetObject().Add<game::MenuButton>();
     menuButton.buttonSprites = {theme::kGoldSprite, kGoldPressed};
     menuButton._sound = engine::AudioClip::Load("sounds/button.wav");
@@ -65,6 +67,7 @@ Object& BuildFrontScreen(engine::Engine& engine, game::MainMenuManager& menu) {
     Title(screen);
     Hero(screen);
     menu._trainingButton = Play(screen);
+    content::modes::BuildDailyCard(screen, kDailyCard);
     return screen;
 }
 

@@ -21,12 +21,14 @@ engine::Template Coin(float side) {
     };
 }
 
-// Coins by difficulty: easy, medium, hard, expert. A day's seven levels pay for a first hat.
+// Coins by difficulty: easy, medium, hard, expert (the upper counts are never reached). At the
+// least an easy level pays 19, a medium 24, a hard 35 and an expert 58, so that a day's five
+// challenge levels and the level of the day (hard or expert) pay at least 130: a first skin.
 void Drops(game::MoneyFall& fall) {
-    fall.variants[0].vv = {{0, 8, 13}, {1, 0, 2}};
-    fall.variants[1].vv = {{0, 10, 16}, {1, 1, 3}};
-    fall.variants[2].vv = {{0, 10, 16}, {1, 2, 4}, {2, 0, 2}};
-    fall.variants[3].vv = {{0, 12, 18}, {1, 3, 5}, {2, 1, 3}};
+    fall.variants[0].vv = {{0, 14, 19}, {1, 1, 3}};
+    fall.variants[1].vv = {{0, 14, 20}, {1, 2, 4}};
+    fall.variants[2].vv = {{0, 15, 21}, {1, 2, 4}, {2, 1, 3}};
+    fall.variants[3].vv = {{0, 18, 25}, {1, 4, 6}, {2, 2, 4}};
 }
 
 Object& RateLabel(Object& o) {
@@ -41,6 +43,7 @@ game::MoneyFall& BuildMoneyFall(engine::Engine& engine) {
     Object& screen = kit::Screen(engine, 60, theme::kInk.WithAlpha(0.82f));
     screen.name = "MoneyFall";
     auto& fall = screen.Add<game::MoneyFall>();
+    game::MoneyFall::Listen();
     Drops(fall);
     fall.moneyTemplate = {Coin(72), Coin(96), Coin(120)};
 
@@ -53,6 +56,16 @@ game::MoneyFall& BuildMoneyFall(engine::Engine& engine) {
         kit::Overlay(head, "", theme::kTitleSize + 40, theme::kGold, eui::Align::Center, true, 0, 0, 60);
     fall.moneyNow = kit::Label(kit::Place(screen, {140, 900, 800, 80}, "balance"), "", theme::kBodySize,
                                theme::kText, eui::Align::Center);
+
+    // The week's bonus: shown when the last challenge day's coins have fallen.
+    Object& week = kit::Place(screen, {90, 420, 900, 180}, "week bonus");
+    kit::Paint(week, theme::kPanelSprite, {1, 1, 1, 1});
+    kit::Overlay(week, "Week complete!", theme::kHeadingSize, theme::kGold, eui::Align::Center, true, 0, 0,
+                 20, 90);
+    kit::Overlay(week, "Your week's coins again", theme::kSmallSize, theme::kText, eui::Align::Center, false,
+                 0, 0, 100, 20);
+    week.SetActive(false);
+    fall.X2CongratulationsImg = week;
 
     Object& rate = kit::Place(screen, {340, 1240, 400, 90}, "rate");
     RateLabel(rate);

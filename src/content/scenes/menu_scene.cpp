@@ -1,11 +1,14 @@
 // Scene 2: the main menu. The training list is made here and outlives the scene; the reopen
-// table brings the player back to training after a training level.
+// table brings the player back to the screen a level was started from. The front (with the daily
+// card) is built before the coin rain: the menu memory, then the seven-day challenge, start
+// before the rain at every opening.
 #include "content/accounts/account_scenes.hpp"
 #include "content/accounts/profile_panels.hpp"
 #include "content/ads/menu_banner_margins.hpp"
 #include "content/editor/own_levels_screens.hpp"
 #include "content/effects/scene_audio.hpp"
 #include "content/menus/menu_screens.hpp"
+#include "content/menus/menu_tab.hpp"
 #include "content/menus/money_fall_screen.hpp"
 #include "content/menus/settings_screens.hpp"
 #include "content/menus/shop_screens.hpp"
@@ -84,17 +87,22 @@ void BuildMenuScene(engine::Engine& engine) {
     HookOnlineScreens(handler, loadScreen, online);
     content::accounts::AddStartNotifications(engine);
     OwnLevelsEntry ownLevels = BuildEditorEntry(engine);
+    menus::BuildMenuTab(engine, front, {.training = training, .story = story});
 
     if (auto* layout = training.layout.Get())
         content::ads::KeepClearOfMenuBanner(training.GetObject(), *layout);
-    content::ads::KeepListsClearOfMenuBanner(ownLevels.GetObject());
+    content::ads::KeepListsClearOfMenuBanner(ownLevels.edit.GetObject());
+    content::ads::KeepListsClearOfMenuBanner(ownLevels.play.GetObject());
     if (online.list) content::ads::KeepListsClearOfMenuBanner(online.list->GetObject());
     if (story) content::ads::KeepListsClearOfMenuBanner(story->GetObject());
 
     handler.menuScreens = {
         {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}},
         {.prevMenu = LastMenuHandler::PrevMenu::playConstructor, .objects = {ownLevels.edit.GetObject()}},
-        {.prevMenu = LastMenuHandler::PrevMenu::playOffline, .objects = {ownLevels.play.GetObject()}}};
+        {.prevMenu = LastMenuHandler::PrevMenu::playOffline, .objects = {ownLevels.play.GetObject()}},
+        // The daily modes live on the front itself: nothing more to open.
+        {.prevMenu = LastMenuHandler::PrevMenu::playLevelOfDay, .objects = {}},
+        {.prevMenu = LastMenuHandler::PrevMenu::playLevelOf7Day, .objects = {}}};
 }
 
 }  // namespace content

@@ -9,8 +9,14 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/accounts/backend_controller.hpp"
 #include "game/accounts/profile_screen.hpp"
+#include "game/accounts/start_notifications.hpp"
+#include "game/foundation/level_builder.hpp"
 #include "game/foundation/number_format.hpp"
+#include "game/menus/last_menu_handler.hpp"
 #include "game/menus/shop_coin_pill.hpp"
+#include "game/modes/level_of_day.hpp"
+#include "game/modes/level_of_seven_day.hpp"
+#include "game/online/story_mode_list.hpp"
 
 namespace game {
 
@@ -97,15 +103,89 @@ void MoneyFall::ShowCasino(bool on) {
     SetActive(casinoText, on);
 }
 
+void MoneyFall::Listen() {
+    static const bool listening = [] {
+        StartNotifications::OnSettings.SubscribeForever([](const RemoteStartSettings& settings) {
+            if (settings.winOrLose) SetConfig(*settings.winOrLose);
+        });
+        return true;
+    }();
+    (void)listening;
+}
+
 void MoneyFall::Start() {
     if (auto* t = coinsLeft.Get()) t->text.clear();
     ShowCasino(false);
     if (auto* b = casino.Get()) b->onClick.Subscribe(*this, [this] { OnCasinoTap(); });
     cachedMoney = BackendController::PlayerInfo::Money();
     if (auto* t = moneyNow.Get()) t->text = Grouped(cachedMoney);
-    // No reward comes to this menu yet: the daily modes, the endless story and the X-lives run
-    // call StartRain when they pay.
-    if (coins.empty()) GetObject().SetActive(false);
+    engine::log::Info("money ={}", cachedMoney);
+    PayOnOpening();
+    engine::log::Info("now money ={}", BackendController::PlayerInfo::Money());
+    StoryModeList::levelsRandomCoins = 0;
+    StoryModeList::levelsRandomStreak = 0;
+    StoryModeList::levelsRandomStreaNoSkips = 0;
+}
+
+void MoneyFall::PayOnOpening() {
+    using Menu = LastMenuHandler::PrevMenu;
+    const Menu menu = LastMenuHandler::GetPrevMenu();
+    const OnlineLevelScreen::LevelDifficultyFilter won = completedLevel;
+    const bool finalBonus = IsFinalX2ScreenShouldBeDisplayed;
+    // The hand-over pays once: a second menu opening finds nothing to pay.
+    completedLevel = OnlineLevelScreen::no;
+    IsFinalX2ScreenShouldBeDisplayed = false;
+    weekBonusOwed_ = menu == Menu::playLevelOf7Day && LevelOfSevenDay::CompletedAllThisWeek() &&
+                     !LevelOfSevenDay::IsWeekBonusPaid();
+    if (menu == Menu::playLevelOf7Day && (won != OnlineLevelScreen::no || finalBonus)) {
+        StartRain(won, true);
+    } else if (menu == Menu::playLevelOfDay && won != OnlineLevelScreen::no &&
+               !LevelOfDay::CompletedToday()) {
+        StartRain(won, true);
+        LevelOfDay::ClaimReward();
+    } else if (menu == Menu::playStory && LevelBuilder::infStoryLevel &&
+               StoryModeList::levelsRandomCoins != 0) {
+        StartStoryRain(StoryModeList::levelsRandomCoins);
+    } else if (weekBonusOwed_) {
+        StartRain(OnlineLevelScreen::no, false);
+    } else {
+        GetObject().SetActive(false);
+    }
+}
+
+void MoneyFall::StartStoryRain(int amount) {
+    GetObject().SetActive(true);
+    wait = false;
+    if (amount > 0) {
+        engine::Object& parent = originT.Get() ? *originT.Get() : GetObject();
+        for (int kind : CoinKindsFor(amount, moneyCost)) Spawn(kind, parent);
+        Place();
+    }
+    AddCoins(amount);
+    if (auto* t = moneyAtPanelNow.Get()) t->SetEnabled(false);
+    ShowCasino(false);
+}
+
+bool MoneyFall::PayWeekBonus(bool withRain) {
+    if (!weekBonusOwed_) return false;
+    weekBonusOwed_ = false;
+    const int week = LevelOfSevenDay::GetCurrentWeekEarnedCoinsSum();
+    const int multiplier = LevelOfSevenDay::GetX2BonusMultiplier();
+    const int x2 = week * multiplier;
+    LevelOfSevenDay::MarkWeekBonusPaid();
+    if (withRain) {
+        if (engine::Object* banner = X2CongratulationsImg.Get()) banner->SetActive(true);
+        for (auto& label : CasinoFellRatesInstances) {
+            if (engine::Object* o = label.Get()) o->SetActive(false);
+        }
+        for (int kind : CoinKindsFor(x2, moneyCost)) Spawn(kind, GetObject());
+        Place();
+    }
+    AddCoins(x2);
+    engine::log::Info(
+        "Try to add x2 bonus coins. Current week earned coins: {}. Multiplier: {}. Final emount: {}", week,
+        multiplier, x2);
+    return true;
 }
 
 void MoneyFall::Spawn(int kind, engine::Object& parent) {
@@ -156,6 +236,7 @@ void MoneyFall::StartRain(OnlineLevelScreen::LevelDifficultyFilter difficulty, b
     if (auto* t = moneyNow.Get()) t->text = Grouped(cachedMoney);
     const int amount = SpawnDrop(difficulty);
     Place();
+    LevelOfSevenDay::AddCurrentWeekEarnedCoins(amount);
     AddCoins(amount);
     if (auto* t = moneyAtPanelNow.Get()) t->SetEnabled(false);
     ShowCasino(withCasino);
@@ -203,6 +284,9 @@ void MoneyFall::OnCasinoTap() {
 }
 
 void MoneyFall::Close() {
+    // A rain closed before the week's bonus fell still pays it.
+    PayWeekBonus(false);
+    if (engine::Object* banner = X2CongratulationsImg.Get()) banner->SetActive(false);
     GetObject().SetActive(false);
     SetActive(coinsLeft, false);
     if (auto* t = moneyAtPanelNow.Get()) t->SetEnabled(true);
@@ -249,9 +333,11 @@ void MoneyFall::OnFrame() {
             for (int kind : CoinKindsFor(bonus, moneyCost)) Spawn(kind, GetObject());
             Place();
             CasinoFellRates.clear();
+            if (bonus > 0) LevelOfSevenDay::AddCurrentWeekEarnedCoins(bonus);
             AddCoins(bonus);
             return;
         }
+        if (PayWeekBonus(true)) return;
         if (!wait) {
             wait = true;
             closing_ = engine::Tween::DelayedCall(*this, closeDelay, [this] { Close(); });

@@ -49,7 +49,7 @@ class MoneyFall : public Singleton<MoneyFall> {
     std::array<int, 3> moneyCost{1, 5, 10};
     engine::Handle<engine::ui::Text> moneyNow, moneyAtPanelNow, coinsLeft, casinoText;
     engine::Handle<engine::ui::Button> casino;
-    engine::Handle<engine::Object> originT, RateTemplate;
+    engine::Handle<engine::Object> originT, RateTemplate, X2CongratulationsImg;
     /// Makes the labels of the second and later taken rates, stacked above the first.
     engine::Template rateLabelTemplate;
     /// The visible area's height in reference pixels: coins below it are collected.
@@ -67,6 +67,8 @@ class MoneyFall : public Singleton<MoneyFall> {
     std::vector<engine::Handle<FailCoin>> coins;
 
     static void SetConfig(const WinOrLoseConfig& config);
+    /// Takes the multiplier rates from the start-up remote settings when they arrive.
+    static void Listen();
     /// The coin kinds that add up to an amount: rounds over the kinds 0, 1, 2, each taking a coin
     /// whose value still fits; nothing for a negative amount.
     static std::vector<int> CoinKindsFor(int amount, const std::array<int, 3>& cost);
@@ -78,6 +80,8 @@ class MoneyFall : public Singleton<MoneyFall> {
     void AddCoins(int amount);
     /// Pays and shows the drop of a won daily level, with the multiplier game when asked.
     void StartRain(OnlineLevelScreen::LevelDifficultyFilter difficulty, bool withCasino);
+    /// Pays the endless story's coins (a negative amount is only taken off).
+    void StartStoryRain(int amount);
     void OnCasinoTap();
     void Close();
 
@@ -88,11 +92,16 @@ class MoneyFall : public Singleton<MoneyFall> {
     void Initialize() override {}
 
   private:
+    /// Decides the reward of this opening from the menu the level was started from.
+    void PayOnOpening();
+    /// Pays the completed week's bonus when it is owed; false when it is not.
+    bool PayWeekBonus(bool withRain);
     int SpawnDrop(int difficulty);
     void Spawn(int kind, engine::Object& parent);
     void Place();
     void ShowCasino(bool on);
     engine::TweenHandle closing_;
+    bool weekBonusOwed_ = false;
     std::vector<engine::Handle<FailCoin>> unplaced_;
 };
 

@@ -18,10 +18,12 @@
 #include "game/foundation/save_manager.hpp"
 #include "game/foundation/scene_index.hpp"
 #include "game/menus/last_menu_handler.hpp"
+#include "game/menus/money_fall.hpp"
 #include "game/menus/training_list.hpp"
+#include "game/modes/level_of_seven_day.hpp"
+#include "game/notifications/notifications.hpp"
 #include "game/online/level_cloud.hpp"
 #include "game/online/story_mode_list.hpp"
-#include "game/notifications/notifications.hpp"
 #include "game/playmode/hud/edit_level.hpp"
 #include "game/playmode/hud/playmode_ui_manager.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
@@ -133,6 +135,18 @@ void WinScreen::RequestNotificationPermissionIfFirstMoney() {
     OfferNotificationsOnce(PREFS_KEY_IS_FIRST_COINS);
 }
 
+void WinScreen::PayDailyModes(const Level& level) {
+    const LastMenuHandler::PrevMenu menu = LastMenuHandler::GetPrevMenu();
+    if (menu == LastMenuHandler::PrevMenu::playLevelOf7Day)
+        LevelOfSevenDay::MarkLevelAsCompleted(level.GetOnlineName());
+    if (menu == LastMenuHandler::PrevMenu::playLevelOf7Day ||
+        menu == LastMenuHandler::PrevMenu::playLevelOfDay) {
+        // The menu's coin rain pays it when the player comes back.
+        MoneyFall::completedLevel =
+            static_cast<OnlineLevelScreen::LevelDifficultyFilter>(level.results.GetDifficulty());
+    }
+}
+
 void WinScreen::Init(float time, int jumps, int groundJumps, bool online) {
     Level& level = LevelBuilder::_LevelForBuild;
     Results& results = level.results;
@@ -154,11 +168,12 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool online) {
     const bool firstCompletion =
         online && !Contains(BackendController::PlayerInfo::Data().MapCompletedHistoryIDs, level.MetaData.ID);
     BackendController::OnFail(RetryCounter::retries);
-    // The daily modes pay coins for a win.
+    // A won daily level pays coins: the first time, reminders are offered.
     const LastMenuHandler::PrevMenu from = LastMenuHandler::GetPrevMenu();
     if (from == LastMenuHandler::PrevMenu::playLevelOf7Day ||
         from == LastMenuHandler::PrevMenu::playLevelOfDay)
         RequestNotificationPermissionIfFirstMoney();
+    PayDailyModes(level);
 
     RetryCounter::ResetTries();
 

@@ -19,6 +19,7 @@ namespace game {
 
 namespace eui = engine::ui;
 class PlaymodeUIManager;
+struct Level;
 
 class WinScreen : public Screen {
   public:
@@ -61,6 +62,9 @@ class WinScreen : public Screen {
     void OfferNextStory(const Level& level);
     /// Shows the reminder offer once for the preference `key`, unless reminders are already on.
     void OfferNotificationsOnce(const char* key);
+    /// A won level of the day or seven-day challenge: marks it and hands its difficulty to the menu's coin
+    /// rain.
+    static void PayDailyModes(const Level& level);
 };
 
 }  // namespace game

@@ -1,0 +1,48 @@
+#include "content/menus/menu_tab.hpp"
+
+#include "content/ui/kit.hpp"
+#include "content/ui/kit_parts.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace content::menus {
+
+using engine::Object;
+namespace eui = engine::ui;
+
+namespace {
+
+// A mode's button: opens its screen over the menu and closes the list.
+void Entry(Object& panel, Object& screen, const char* label, const char* name,
+           engine::Handle<game::Screen> target) {
+    eui::Button& button = kit::Button(panel, label);
+    button.GetObject().name = name;
+    button.onClick.Subscribe(screen, [target, &screen] {
+        screen.SetActive(false);
+        if (game::Screen* s = target.Get()) s->Show();
+    });
+}
+
+}  // namespace
+
+Object& BuildMenuTab(engine::Engine& engine, Object& front, const ModeEntries& entries) {
+    Object& screen = kit::Screen(engine, 6, engine::Color::Hex(0x0e1326, 0.85f));
+    screen.name = "ModesMenu";
+    Object& panel = kit::Panel(screen, {140, 560, 800, -1});
+    kit::Title(panel, "Menu");
+    Entry(panel, screen, "Training", "TrainingEntry", entries.training);
+    Entry(panel, screen, "Story", "StoryEntry", entries.story);
+    eui::Button& back = kit::Button(panel, "Back");
+    back.GetObject().name = "ModesMenuBack";
+    back.onClick.Subscribe(screen, [&screen] { screen.SetActive(false); });
+    screen.SetActive(false);
+
+    Object& area = kit::Place(front, {40, 1720, 320, theme::kButtonHeight}, "menu");
+    eui::Button& tab = kit::DarkButton(area, "Menu");
+    tab.GetObject().name = "MenuButton";
+    tab.GetObject().Get<eui::RectTransform>()->Stretch();
+    tab.onClick.Subscribe(screen, [&screen] { screen.SetActive(true); });
+    return screen;
+}
+
+}  // namespace content::menus

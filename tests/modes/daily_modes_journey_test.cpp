@@ -1,0 +1,169 @@
+// Journeys through the daily modes on the real game: the date moves between launches, the player
+// wins levels by touch, and the coin balance is checked after every reward.
+#include <filesystem>
+
+#include "daily_journey.hpp"
+#include "daily_world.hpp"
+#include "engine/storage/preferences.hpp"
+#include "game/modes/level_of_day.hpp"
+
+namespace modes_test {
+namespace {
+
+// The drops of the menu's coin rain, by difficulty: the least and the most a level pays.
+constexpr int kEasyLeast = 19, kEasyMost = 28;
+constexpr int kHardLeast = 35, kHardMost = 55;
+
+support::LaunchOptions DailyWorld(std::filesystem::path& folder) {
+    folder = support::FreshDataFolder();
+    WriteDailyWorld(folder);
+    return support::Game({.dataFolder = folder});
+}
+
+// Wins one level of today's challenge; returns what its rain paid. Closing the rain adds nothing,
+// unless the caller checks the week's bonus (weekBonus -1).
+int WinChallengeLevel(Harness& game, int weekBonus = 0) {
+    const int before = Balance();
+    EXPECT_TRUE(PlayAndWin(game, "ChallengeRow"));
+    const int paid = Balance() - before;
+    CloseRain(game);
+    if (weekBonus >= 0) {
+        EXPECT_EQ(Balance(), before + paid + weekBonus) << "what closing the rain adds";
+    }
+    return paid;
+}
+
+TEST(DailyModesJourney, TheLevelOfTheDayPaysOnceADayAndAMissedDayRestartsTheChallenge) {
+    std::filesystem::path folder;
+    support::RunLaunches(
+        DailyWorld(folder),
+        {
+            [](Harness& game) {
+                SetDate(0);
+                ASSERT_TRUE(OpenMenu(game));
+                ASSERT_TRUE(game.WaitForObject("LevelOfDayRow"));
+                game.Frames(30);
+                game.Screenshot("daily card");
+                EXPECT_EQ(engine::Preferences::Shared().GetString(game::LevelOfDay::LevelOfDayNameKey),
+                          OnlineId(kHardLevel))
+                    << "the only hard level is the pick";
+                EXPECT_EQ(Balance(), 0);
+
+                ASSERT_TRUE(PlayAndWin(game, "LevelOfDayRow"));
+                game.Frames(40);
+                game.Screenshot("rain");
+                const int drop = Balance();
+                EXPECT_GE(drop, kHardLeast);
+                EXPECT_LE(drop, kHardMost);
+
+                // One tap on the multiplier takes the rate shown; once the coins are down it pays.
+                auto* fall = game.Engine().FindComponent<game::MoneyFall>();
+                ASSERT_TRUE(game.Press("Multiply"));
+                ASSERT_EQ(fall->CasinoFellRates.size(), 1u);
+                const int bonus = game::MoneyFall::MultiplierBonus(drop, fall->CasinoFellRates);
+                ASSERT_TRUE(
+                    game.WaitUntil([&] { return !fall->GetObject().ActiveSelf(); }, 900, "the rain to end"));
+                const int paid = Balance();
+                EXPECT_EQ(paid, drop + bonus);
+                EXPECT_EQ(game::LevelOfSevenDay::GetCurrentWeekEarnedCoinsSum(), paid)
+                    << "the level of the day and its multiplier count towards the week";
+
+                // The same day again: nothing more.
+                ASSERT_TRUE(PlayAndWin(game, "LevelOfDayRow"));
+                fall = game.Engine().FindComponent<game::MoneyFall>();
+                EXPECT_FALSE(fall->GetObject().ActiveSelf()) << "no second rain on one day";
+                EXPECT_EQ(Balance(), paid);
+
+                // Two of today's five challenge levels.
+                int week = paid;
+                week += WinChallengeLevel(game);
+                week += WinChallengeLevel(game);
+                ASSERT_TRUE(game.WaitUntil(
+                    [&] { return Challenge(game)->LevelsOfSevenDaysChallenge != nullptr; }, 300));
+                EXPECT_EQ(Challenge(game)->LevelsOfSevenDaysChallenge->GetTodayCompletedLevelsCount(), 2);
+                EXPECT_EQ(game::LevelOfSevenDay::GetCurrentWeekEarnedCoinsSum(), week);
+                Keep(game, "balance", Balance());
+            },
+            [](Harness& game) {
+                // The next day, an hour after the first day ran out with three levels unwon.
+                SetDate(25);
+                ASSERT_TRUE(OpenMenu(game));
+                EXPECT_EQ(Balance(), Kept(game, "balance")) << "the coins stay after a relaunch";
+                auto& challenge = *Challenge(game)->LevelsOfSevenDaysChallenge;
+                EXPECT_EQ(challenge.GetDaysCompletedCount(), 0);
+                EXPECT_EQ(challenge.GetTodayCompletedLevelsCount(), 0)
+                    << "a missed day starts the challenge again";
+                EXPECT_EQ(challenge.GetNotCompletedLevelsForToday().size(), 5u);
+                EXPECT_EQ(game::LevelOfSevenDay::GetCurrentWeekEarnedCoinsSum(), 0);
+                EXPECT_GT(challenge.GetTodayChallengeTimeLeft(), std::chrono::hours(23))
+                    << "the new day starts now";
+
+                // A new day: the level of the day pays again.
+                const int before = Balance();
+                ASSERT_TRUE(PlayAndWin(game, "LevelOfDayRow"));
+                EXPECT_GE(Balance() - before, kHardLeast);
+                CloseRain(game);
+            },
+        });
+    std::filesystem::remove_all(folder);
+}
+
+// One launch a day for the seven days: five wins a day, each paid by the rain; the last one pays the
+// week's coins again, doubled, also when the rain is closed before that bonus falls.
+void PlayDay(Harness& game, int day) {
+    SetDate(24.0 * day + day / 60.0);
+    ASSERT_TRUE(OpenMenu(game));
+    EXPECT_EQ(Balance(), Kept(game, "balance")) << "the coins stay after a relaunch";
+    {
+        // Each menu opening builds the challenge anew: held only while this menu stands.
+        auto& challenge = *Challenge(game)->LevelsOfSevenDaysChallenge;
+        ASSERT_EQ(challenge.GetDaysCompletedCount(), day);
+        ASSERT_EQ(challenge.GetNotCompletedLevelsForToday().size(), 5u);
+    }
+    if (day == 3) {
+        game.Frames(30);
+        game.Screenshot("day four");
+    }
+    int week = Kept(game, "week");
+    for (int level = 0; level < 5; ++level) {
+        // The rain of the week's last win is closed at once: the bonus still comes, with the closing.
+        const bool last = day == 6 && level == 4;
+        const int before = Balance();
+        const int paid = WinChallengeLevel(game, last ? -1 : 0);
+        EXPECT_GE(paid, kEasyLeast);
+        EXPECT_LE(paid, kEasyMost);
+        week += paid;
+        EXPECT_EQ(game::LevelOfSevenDay::GetCurrentWeekEarnedCoinsSum(), week);
+        if (last) {
+            EXPECT_EQ(Balance(), before + paid + 2 * week) << "the week's coins paid again, doubled";
+        }
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return Challenge(game)->LevelsOfSevenDaysChallenge != nullptr; }, 300));
+    EXPECT_EQ(Challenge(game)->LevelsOfSevenDaysChallenge->GetDaysCompletedCount(), day + 1);
+    Keep(game, "balance", Balance());
+    Keep(game, "week", week);
+}
+
+TEST(DailyModesJourney, AWholeWeekPaysEveryLevelAndTheWeeksBonusOnce) {
+    std::filesystem::path folder;
+    std::vector<std::function<void(Harness&)>> launches;
+    for (int day = 0; day < 7; ++day) launches.push_back([day](Harness& game) { PlayDay(game, day); });
+    launches.push_back([](Harness& game) {
+        // The day after the last: the week is done, nothing more is paid and the card waits.
+        SetDate(24.0 * 7 + 0.2);
+        ASSERT_TRUE(OpenMenu(game));
+        EXPECT_EQ(Balance(), Kept(game, "balance"));
+        game.Frames(90);
+        EXPECT_FALSE(game.Engine().FindComponent<game::MoneyFall>()->GetObject().ActiveSelf());
+        EXPECT_EQ(Balance(), Kept(game, "balance")) << "the week's bonus is paid once";
+        EXPECT_TRUE(Challenge(game)->LevelsOfSevenDaysChallenge->IsChallengeAllDaysCompleted());
+        EXPECT_TRUE(game.WaitForObject("day done"));
+        game.Screenshot("week done");
+        EXPECT_GE(Balance(), 120 * 7) << "every day's challenge pays for a first item";
+    });
+    support::RunLaunches(DailyWorld(folder), launches);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace modes_test
