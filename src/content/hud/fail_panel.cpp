@@ -3,11 +3,13 @@
 #include "content/hud/hud_parts.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
+#include "game/modes/many_lives_hud.hpp"
 #include "game/playmode/hud/fail_screen.hpp"
 
 namespace content::hud {
 
-game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager& manager) {
+game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager& manager,
+                                  game::ManyLivesHud& run) {
     Object& screen = Dimmed(world, kResultOrder, "Fail");
     auto& fail = screen.Add<game::FailScreen>();
 
@@ -21,6 +23,9 @@ game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager
         kit::Label(panel, "", theme::kBodySize + 4, theme::kText, eui::Align::Center, true);
     Object& tries = kit::InfoRow(panel, "Try", "1");
     fail._retriesText = tries.Children().back()->Get<eui::Text>();
+    run.failSkip = kit::Button(panel, "Skip this level", kit::Style::Cyan);
+    run.failSkip->GetObject().name = "FailSkip";
+    run.failSkip->GetObject().SetActive(false);
 
     Object& buttons = kit::ButtonRow(panel);
     kit::DarkButton(buttons, "Exit").onClick.Subscribe(manager, [&manager] { manager.OnExitButtonClick(); });
@@ -28,6 +33,7 @@ game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager
     eui::Button& retry = kit::MainButton(buttons, "Retry");
     kit::Want(retry.GetObject(), 300, theme::kButtonHeight, 1.6f);
     retry.onClick.Subscribe(manager, [&manager] { manager.OnRestartButtonClick(); });
+    run.failRetry = retry;
 
     screen.SetActive(false);
     return fail;

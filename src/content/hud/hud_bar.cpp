@@ -54,6 +54,7 @@ void BuildBar(Object& hud, game::PlaymodeUIManager& manager) {
     manager.groundJumpsLimitText = Counter(bar, 590, 200, "up");
 
     eui::Button& pause = kit::IconButton(hud, "pause");
+    pause.GetObject().name = "PauseButton";
     pause.GetObject().Get<eui::RectTransform>()->At({0, 0}, {theme::kTouch, theme::kTouch}, {930, 40});
     manager._pauseButtonUnpr = theme::Icon("pause");
     manager._pauseButtonPr = {"sprites/hud/play.svg", {64, 64}, 0};

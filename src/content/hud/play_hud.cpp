@@ -1,8 +1,10 @@
 #include "content/hud/play_hud.hpp"
 
 #include "content/hud/hud_parts.hpp"
+#include "content/modes/many_lives_screens.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/modes/many_lives_hud.hpp"
 #include "game/playmode/hud/fail_screen.hpp"
 #include "game/playmode/hud/win_screen.hpp"
 
@@ -48,9 +50,12 @@ game::PlaymodeUIManager& BuildPlayHud(engine::Engine& world) {
     BuildBonuses(hud, manager);
     BuildTrainingHint(hud);
     BuildWinConditionHint(hud, manager);
-    BuildPauseScreen(world, manager);
-    manager._winScreen = BuildWinScreen(world, manager);
-    manager._lostScreen = BuildFailScreen(world, manager);
+    auto& run = hud.Add<game::ManyLivesHud>();
+    BuildPauseScreen(world, manager, run);
+    manager._winScreen = BuildWinScreen(world, manager, run);
+    manager._lostScreen = BuildFailScreen(world, manager, run);
+    modes::BuildManyLivesPlay(world, hud, run);
+    modes::BuildDisco(world);
     BuildLoadingScreen(world, manager);
     return manager;
 }

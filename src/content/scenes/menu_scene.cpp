@@ -8,6 +8,7 @@
 #include "content/menus/settings_screens.hpp"
 #include "content/menus/shop_screens.hpp"
 #include "content/menus/training_levels.hpp"
+#include "content/modes/many_lives_screens.hpp"
 #include "content/online/online_screens.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/ui/kit.hpp"
@@ -65,6 +66,7 @@ void BuildMenuScene(engine::Engine& engine) {
     menus::BuildFrontBar(front, menus::BuildSettingsScreen(engine), menus::BuildHelpScreen(engine));
     menus::BuildSkinsButton(front, menus::BuildShopScreen(engine));
     menus::BuildMoneyFall(engine);
+    modes::BuildManyLivesEntry(engine, front);
     game::TrainScreen& training = menus::BuildTrainingScreen(engine, menu);
     menus::BuildExitFrame(engine, menu);
     engine::Object& loadScreen = menus::BuildLoadScreen(engine, menu);

@@ -78,6 +78,8 @@ class MoneyFall : public Singleton<MoneyFall> {
     void AddCoins(int amount);
     /// Pays and shows the drop of a won daily level, with the multiplier game when asked.
     void StartRain(OnlineLevelScreen::LevelDifficultyFilter difficulty, bool withCasino);
+    /// Pays an X-lives run (total, easy, medium, hard, expert won) when the run was the recorded menu.
+    void XLivesPanel(const int (&completed)[5]);
     void OnCasinoTap();
     void Close();
 

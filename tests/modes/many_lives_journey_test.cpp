@@ -1,0 +1,109 @@
+// An X-lives run as a player plays it, over the starter world: started from the menu, lost,
+// retried, won, left, and ended with its end screen and its coins in the menu.
+#include <gtest/gtest.h>
+
+#include "engine/scene/engine.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "game/accounts/backend_controller.hpp"
+#include "game/foundation/level_builder.hpp"
+#include "game/modes/many_lives.hpp"
+#include "game/playmode/playmode_manager.hpp"
+#include "support/game_launch.hpp"
+
+namespace modes_test {
+namespace {
+
+using game::ManyLives;
+using Money = game::BackendController::PlayerInfo;
+
+ManyLives& TheRun() {
+    return *ManyLives::_instance.Get();
+}
+
+bool Active(support::Harness&, const char* name) {
+    return engine::World().Find(name) != nullptr;
+}
+
+/// From the menu into the run's first level, past its intro.
+void StartRun(support::Harness& game, int lives) {
+    ASSERT_TRUE(support::ReachMenu(game));
+    ASSERT_NE(ManyLives::_instance.Get(), nullptr);
+    TheRun().livesTotal = lives;
+    ASSERT_TRUE(game.Press("X Lives"));
+    ASSERT_TRUE(game.WaitForScene("Playmode", 600));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 60, "the run's intro"));
+    game.Screenshot("intro");
+    ASSERT_TRUE(game.Press("Start"));
+    game.Frames(30);
+}
+
+/// Jumps off the starting block to the left, away from the finish, and waits for the fail screen.
+void LoseByFalling(support::Harness& game) {
+    engine::Transform* robot = game::PlaymodeManager::GetPlayer();
+    ASSERT_NE(robot, nullptr);
+    const engine::Vec2 at = robot->Position();
+    game.TapWorld({at.x + 1.5f, at.y - 1.0f});
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "Fail"); }, 900, "the fail screen"));
+    game.Frames(5);
+}
+
+TEST(ManyLivesJourney, LivesRunOutAndTheRunEndsWithItsScreenInTheMenu) {
+    support::Harness game(support::Game());
+    StartRun(game, 2);
+    ASSERT_TRUE(ManyLives::isActive);
+    EXPECT_EQ(TheRun().GetLives(), 2);
+
+    LoseByFalling(game);
+    EXPECT_EQ(TheRun().GetLives(), 1) << "the loss took a life";
+    EXPECT_TRUE(Active(game, "FailSkip")) << "a skip remains";
+    game.Screenshot("first loss");
+    ASSERT_TRUE(game.Press("Retry"));
+    ASSERT_TRUE(game.WaitForScene("Playmode"));
+    EXPECT_FALSE(Active(game, "RunIntro")) << "a replay starts at once";
+    EXPECT_EQ(engine::World().Find("RunLives")->Get<engine::ui::Text>()->text, " 1 X ");
+
+    LoseByFalling(game);
+    EXPECT_EQ(TheRun().GetLives(), 0);
+    EXPECT_FALSE(game.CannotPress("Retry").empty()) << "no life left to retry with";
+
+    // Leaving is asked first while a skip remains; leaving ends the run.
+    ASSERT_TRUE(game.Press("Exit"));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunExit"); }, 30, "the exit question"));
+    ASSERT_TRUE(game.Press("Leave"));
+    ASSERT_TRUE(game.WaitForScene("Menu"));
+    EXPECT_FALSE(ManyLives::isActive);
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunEnd"); }, 60, "the end screen"));
+    game.Screenshot("end screen");
+    const int before = Money::Money();
+    ASSERT_TRUE(game.Press("Collect"));
+    game.Frames(10);
+    EXPECT_FALSE(Active(game, "RunEnd"));
+    EXPECT_EQ(Money::Money(), before) << "no level won, no coins";
+
+    // A new run starts afresh with the manager that outlived the scenes.
+    ASSERT_TRUE(game.Press("X Lives"));
+    ASSERT_TRUE(game.WaitForScene("Playmode", 600));
+    EXPECT_TRUE(ManyLives::isActive);
+    EXPECT_EQ(TheRun().GetLives(), 2);
+}
+
+TEST(ManyLivesJourney, PausingOffersASkipOnlyWhileOneRemainsAndARestartCostsALife) {
+    support::Harness game(support::Game());
+    StartRun(game, 5);
+    ASSERT_TRUE(game.Press("PauseButton"));
+    EXPECT_TRUE(Active(game, "PauseSkip"));
+    game.Screenshot("pause");
+    TheRun().skips = TheRun().MaxSkips;
+    ASSERT_TRUE(game.Press("Resume"));
+    ASSERT_TRUE(game.Press("PauseButton"));
+    EXPECT_FALSE(Active(game, "PauseSkip")) << "no skip left";
+    ASSERT_TRUE(game.Press("Restart"));
+    ASSERT_TRUE(game.WaitForScene("Playmode"));
+    EXPECT_EQ(TheRun().GetLives(), 4);
+    EXPECT_TRUE(ManyLives::isActive);
+}
+
+}  // namespace
+}  // namespace modes_test
