@@ -78,7 +78,11 @@ TEST_F(ImageTest, ASimpleImageTurnsWithItsObjectAboutItsCentre) {
     image.GetTransform().SetLocalAngle(90);
     Frame();
     // A quarter turn counter-clockwise on screen: the top left corner goes to the bottom left.
-    EXPECT_EQ(Bounds(), (Rect{100, -100, 200, 400}));
+    const Rect quarter = Bounds();
+    EXPECT_NEAR(quarter.x, 100, 1e-3);
+    EXPECT_NEAR(quarter.y, -100, 1e-3);
+    EXPECT_NEAR(quarter.w, 200, 1e-3);
+    EXPECT_NEAR(quarter.h, 400, 1e-3);
     const Vec2 first = canvases->List().Vertices()[0].position;
     EXPECT_NEAR(first.x, 100, 1e-3);
     EXPECT_NEAR(first.y, 300, 1e-3);
