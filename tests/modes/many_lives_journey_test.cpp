@@ -8,7 +8,9 @@
 #include "engine/ui/text.hpp"
 #include "game/accounts/backend_controller.hpp"
 #include "game/foundation/level_builder.hpp"
+#include "game/menus/money_fall.hpp"
 #include "game/modes/many_lives.hpp"
+#include "game/modes/many_lives_win_screen.hpp"
 #include "game/playmode/playmode_manager.hpp"
 #include "support/game_launch.hpp"
 
@@ -103,6 +105,54 @@ TEST(ManyLivesJourney, PausingOffersASkipOnlyWhileOneRemainsAndARestartCostsALif
     ASSERT_TRUE(game.WaitForScene("Playmode"));
     EXPECT_EQ(TheRun().GetLives(), 4);
     EXPECT_TRUE(ManyLives::isActive);
+}
+
+TEST(ManyLivesJourney, SkippingPastTheLastLevelEndsTheRunWithItsScreen) {
+    support::Harness game(support::Game());
+    StartRun(game, 30);
+    const std::string first = game::LevelBuilder::_LevelForBuild.MetaData.LevelName;
+    LoseByFalling(game);
+    ASSERT_TRUE(game.Press("FailSkip"));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 600, "the next level's intro"));
+    EXPECT_NE(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, first);
+    EXPECT_EQ(TheRun().GetLives(), 30) << "the skip gave the lost life back";
+    ASSERT_TRUE(game.Press("Start"));
+    game.Frames(30);
+
+    // The starter world has two levels: past the second one the run has nothing left to play.
+    LoseByFalling(game);
+    ASSERT_TRUE(game.Press("FailSkip"));
+    ASSERT_TRUE(game.WaitForScene("Menu", 600));
+    EXPECT_FALSE(ManyLives::isActive);
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunEnd"); }, 60, "the end screen"));
+    EXPECT_EQ(TheRun().skips, 2);
+}
+
+TEST(ManyLivesJourney, AWonLevelCountsAndItsCoinsArePaidWhenTheEndScreenCloses) {
+    support::Harness game(support::Game());
+    StartRun(game, 30);
+    // The finish is reached (the starter levels are too plain to be won by a scripted finger).
+    game::PlaymodeManager::OnGameOver(true);
+    game.Seconds(1.5);
+    EXPECT_FALSE(Active(game, "RunEnd"));
+    game.Screenshot("won");
+    ASSERT_TRUE(game.Press("RunNext"));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 600, "the next level's intro"));
+    EXPECT_EQ(TheRun().GetLevelsCompleted(), 1);
+    ASSERT_TRUE(game.Press("Start"));
+    ASSERT_TRUE(game.Press("PauseButton"));
+    ASSERT_TRUE(game.Press("Exit"));
+    ASSERT_TRUE(game.Press("Leave"));
+    ASSERT_TRUE(game.WaitForScene("Menu", 600));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunEnd"); }, 60, "the end screen"));
+    EXPECT_EQ(engine::World().Find("RunEnd")->GetInChildren<game::ManyLivesWinScreen>()->total->text, "1");
+    EXPECT_EQ(game::BackendController::PlayerInfo::ManyLivesBest(), 1);
+    const int before = Money::Money();
+    ASSERT_TRUE(game.Press("Collect"));
+    game.Frames(5);
+    auto* rain = game::MoneyFall::_instance.Get();
+    ASSERT_NE(rain, nullptr);
+    EXPECT_EQ(Money::Money(), before + rain->coinsAdd);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ engine::Template SparkTemplate() {
     return [](Object& o) {
         auto& rect = o.Add<eui::RectTransform>();
         rect.anchorMin = rect.anchorMax = {0, 0};
-        rect.size = {40, 40};
+        rect.size = {56, 56};
         auto& image = o.Add<eui::Image>();
         image.sprite = theme::Icon("star");
         image.raycastTarget = false;
@@ -101,7 +101,7 @@ void BuildDisco(engine::Engine& world) {
     disco.plusExp = Centred(canvas, {290, 760, 500, 120}, "", theme::kTitleSize, theme::kCyan, "plus exp");
     disco.plusExp->GetObject().SetActive(false);
 
-    Object& stamp = kit::Place(canvas, {240, 460, 600, 110}, "completed");
+    Object& stamp = kit::Place(canvas, {240, 1340, 600, 110}, "completed");
     kit::Paint(stamp, theme::kGoldSprite, {1, 1, 1, 1});
     kit::Overlay(stamp, "COMPLETED", theme::kHeadingSize, theme::kInk, eui::Align::Center, true);
     stamp.SetActive(false);
