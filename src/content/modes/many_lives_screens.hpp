@@ -14,6 +14,8 @@ namespace content::modes {
 void BuildManyLivesPlay(engine::Engine& world, engine::Object& hud, game::ManyLivesHud& run);
 /// The win celebration's canvas over the play scene's win panel.
 void BuildDisco(engine::Engine& world);
+/// The menu's hidden developer panel of colours and the frame-rate overlay.
+void BuildDebugColorPanel(engine::Engine& world);
 /// The run's manager (made once, it outlives the scenes) and the menu's "X Lives" button on `front`.
 void BuildManyLivesEntry(engine::Engine& world, engine::Object& front);
 

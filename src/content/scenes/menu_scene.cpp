@@ -67,6 +67,7 @@ void BuildMenuScene(engine::Engine& engine) {
     menus::BuildSkinsButton(front, menus::BuildShopScreen(engine));
     menus::BuildMoneyFall(engine);
     modes::BuildManyLivesEntry(engine, front);
+    modes::BuildDebugColorPanel(engine);
     game::TrainScreen& training = menus::BuildTrainingScreen(engine, menu);
     menus::BuildExitFrame(engine, menu);
     engine::Object& loadScreen = menus::BuildLoadScreen(engine, menu);
