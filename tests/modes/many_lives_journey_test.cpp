@@ -7,8 +7,10 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "game/accounts/backend_controller.hpp"
+#include "game/accounts/exp_tables.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/menus/money_fall.hpp"
+#include "game/modes/disco.hpp"
 #include "game/modes/many_lives.hpp"
 #include "game/modes/many_lives_win_screen.hpp"
 #include "game/playmode/playmode_manager.hpp"
@@ -153,6 +155,46 @@ TEST(ManyLivesJourney, AWonLevelCountsAndItsCoinsArePaidWhenTheEndScreenCloses) 
     auto* rain = game::MoneyFall::_instance.Get();
     ASSERT_NE(rain, nullptr);
     EXPECT_EQ(Money::Money(), before + rain->coinsAdd);
+}
+
+}  // namespace
+}  // namespace modes_test
+
+namespace modes_test {
+namespace {
+
+TEST(WinCelebration, TheBarFillsToTheGainAndRollsOverPastTheNeed) {
+    struct Case {
+        const char* what;
+        int belowNeed;  // experience short of the first level's need before the win
+        bool levelUp;
+    } cases[] = {{"the gain exactly reaches the need", 0, false}, {"the gain passes the need", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::Harness game(support::Game());
+        StartRun(game, 30);
+        const int difficulty = game::LevelBuilder::_LevelForBuild.results.GetDifficulty();
+        ASSERT_GE(difficulty, 1);
+        const int need = game::ExpToLevel::ExpToNextLevel(1);
+        const int gain = game::ExpToLevel::DifficultyToExp(difficulty - 1, 1);
+        ASSERT_LT(gain, need);
+        game::BackendController::PlayerInfo::PlayerExp(need - gain - c.belowNeed + (c.levelUp ? 2 : 0));
+        game::PlaymodeManager::OnGameOver(true);
+        game.Seconds(6);
+        game::Disco* disco = game::Disco::_instance.Get();
+        ASSERT_NE(disco, nullptr);
+        EXPECT_EQ(disco->gain, gain);
+        EXPECT_EQ(disco->LeveledUp(), c.levelUp);
+        const float fill = disco->sliderImage->fillAmount;
+        if (c.levelUp) {
+            const int rest = disco->startExp + gain - need;
+            EXPECT_NEAR(fill, static_cast<float>(std::max(1, rest)) / game::ExpToLevel::ExpToNextLevel(2),
+                        1e-3);
+            game.Screenshot("level up");
+        } else {
+            EXPECT_FLOAT_EQ(fill, 1.0f);
+        }
+    }
 }
 
 }  // namespace

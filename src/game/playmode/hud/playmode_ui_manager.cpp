@@ -8,6 +8,7 @@
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "game/accounts/backend_controller.hpp"
+#include "game/accounts/login_states.hpp"
 #include "game/foundation/analytics.hpp"
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
@@ -30,7 +31,9 @@ namespace game {
 namespace {
 
 // An online level won for the first time is celebrated, read before the win screen records it.
+// A guest keeps no history and earns no experience: nothing to celebrate.
 void CelebrateFirstOnlineWin(bool online) {
+    if (!Login::States::IsFullAcc()) return;
     const Level& level = LevelBuilder::_LevelForBuild;
     const IdList& completed = BackendController::PlayerInfo::Data().MapCompletedHistoryIDs;
     if (!online || std::find(completed.begin(), completed.end(), level.MetaData.ID) != completed.end())
