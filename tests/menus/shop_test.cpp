@@ -126,6 +126,35 @@ TEST_F(ShopTest, RemotePricesReplaceTheTilesOwnByPictureName) {
     EXPECT_EQ(Tile(*shop, 1002).cost, shop->skinIcons[2].price);
 }
 
+TEST_F(ShopTest, PricesThatArriveAfterTheShopIsBuiltReachItsTiles) {
+    PricesContainer::Listen();
+    support::Harness game({.configure = content::ConfigureGame});
+    MenuSkinChoose* shop = OpenShop(game);
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(Tile(*shop, 1001).cost, shop->skinIcons[1].price);
+    game::RemoteStartSettings fetched;
+    fetched.storePrices =
+        R"({"skins":[{"title":"skin_mint","price":9}],"hats":[{"title":"hat_cap","price":4}]})";
+    game::StartNotifications::OnSettings.Raise(fetched);
+    game.Frames(1);
+    EXPECT_EQ(Tile(*shop, 1001).cost, 9);
+    EXPECT_EQ(Tile(*shop, 1001).costText->text, "9");
+    EXPECT_EQ(Tile(*shop, 1).cost, 4);
+    EXPECT_EQ(Tile(*shop, 1000).cost, 0) << "the first item stays free";
+}
+
+TEST_F(ShopTest, AStoredChoiceBeyondTheListsShowsTheFirstItem) {
+    support::Harness game({.configure = content::ConfigureGame});
+    ASSERT_TRUE(support::ReachMenu(game));
+    RobotSkin::ChangeSkin(99);
+    RobotSkin::ChangeHat(-3);
+    MenuSkinChoose* shop = OpenShop(game);
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(Tile(*shop, 1000).selectedMark->ActiveSelf());
+    EXPECT_TRUE(Tile(*shop, 0).selectedMark->ActiveSelf());
+    EXPECT_FALSE(shop->robot->haveHat) << "hat 0 is no hat";
+}
+
 TEST_F(ShopTest, TheChoiceIsKeptAndPublishedAsSkinBarHat) {
     EXPECT_EQ(RobotSkin::AvatarText(1, 2), "1|2");
     support::Harness game({.configure = content::ConfigureGame});

@@ -4,11 +4,13 @@
 #include "content/online/online_screens.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
+#include "game/modes/many_lives_hud.hpp"
 #include "game/playmode/hud/fail_screen.hpp"
 
 namespace content::hud {
 
-game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager& manager) {
+game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager& manager,
+                                  game::ManyLivesHud& run) {
     Object& screen = Dimmed(world, kResultOrder, "Fail");
     auto& fail = screen.Add<game::FailScreen>();
 
@@ -22,6 +24,9 @@ game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager
         kit::Label(panel, "", theme::kBodySize + 4, theme::kText, eui::Align::Center, true);
     Object& tries = kit::InfoRow(panel, "Try", "1");
     fail._retriesText = tries.Children().back()->Get<eui::Text>();
+    run.failSkip = kit::Button(panel, "Skip this level", kit::Style::Cyan);
+    run.failSkip->GetObject().name = "FailSkip";
+    run.failSkip->GetObject().SetActive(false);
 
     // An online level's votes; the row is hidden with its buttons for other levels.
     online::VoteRow votes = online::VoteButtons(panel);
@@ -37,6 +42,7 @@ game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager
     eui::Button& skip = kit::DarkButton(buttons, "Skip");
     skip.GetObject().SetActive(false);
     fail.skip = skip;
+    run.failRetry = retry;
 
     screen.SetActive(false);
     return fail;

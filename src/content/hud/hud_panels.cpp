@@ -4,6 +4,7 @@
 #include "engine/scene/object.hpp"
 #include "game/ads/pause_skip_offer.hpp"
 #include "game/foundation/screen.hpp"
+#include "game/modes/many_lives_hud.hpp"
 #include "game/playmode/hud/pause_screen.hpp"
 
 namespace content::hud {
@@ -19,18 +20,23 @@ void BuildLoadingScreen(engine::Engine& world, game::PlaymodeUIManager& manager)
     manager.enterScreenText = text;
 }
 
-void BuildPauseScreen(engine::Engine& world, game::PlaymodeUIManager& manager) {
+void BuildPauseScreen(engine::Engine& world, game::PlaymodeUIManager& manager, game::ManyLivesHud& run) {
     Object& screen = Dimmed(world, kPauseOrder, "Pause");
     auto& pause = screen.Add<PauseScreen>();
     Object& panel = kit::Panel(screen, {120, 600, 840, 0});
     kit::Title(panel, "Paused", theme::kText);
     Object& row = kit::InfoRow(panel, "Restarts", "0");
     pause._retriesText = row.Children().back()->Get<eui::Text>();
+    Object& lives = kit::InfoRow(panel, "Lives", "");
+    run.pauseLives = lives.Children().back()->Get<eui::Text>();
+    run.runObjects.emplace_back(&lives);
+    run.pauseSkip = kit::Button(panel, "Skip this level", kit::Style::Cyan);
+    run.pauseSkip->GetObject().name = "PauseSkip";
     Object& buttons = kit::ButtonRow(panel);
     kit::DarkButton(buttons, "Exit").onClick.Subscribe(manager, [&manager] { manager.OnExitButtonClick(); });
-    kit::DarkButton(buttons, "Restart").onClick.Subscribe(manager, [&manager] {
-        manager.OnRestartButtonClick();
-    });
+    eui::Button& restart = kit::DarkButton(buttons, "Restart");
+    restart.onClick.Subscribe(manager, [&manager] { manager.OnRestartButtonClick(); });
+    run.pauseRestart = restart;
     eui::Button& resume = kit::MainButton(buttons, "Resume");
     kit::Want(resume.GetObject(), 260, theme::kButtonHeight, 1.4f);
     resume.onClick.Subscribe(manager, [&manager] { manager.OnPauseExitButtonClick(); });

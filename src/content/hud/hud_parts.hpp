@@ -6,6 +6,7 @@
 namespace game {
 class WinScreen;
 class FailScreen;
+class ManyLivesHud;
 }  // namespace game
 
 namespace content::hud {
@@ -32,8 +33,10 @@ void BuildBonuses(Object& hud, game::PlaymodeUIManager& manager);
 void BuildWinConditionHint(Object& hud, game::PlaymodeUIManager& manager);
 void BuildTrainingHint(Object& hud);
 void BuildLoadingScreen(engine::Engine& world, game::PlaymodeUIManager& manager);
-void BuildPauseScreen(engine::Engine& world, game::PlaymodeUIManager& manager);
-game::WinScreen& BuildWinScreen(engine::Engine& world, game::PlaymodeUIManager& manager);
-game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager& manager);
+void BuildPauseScreen(engine::Engine& world, game::PlaymodeUIManager& manager, game::ManyLivesHud& run);
+game::WinScreen& BuildWinScreen(engine::Engine& world, game::PlaymodeUIManager& manager,
+                                game::ManyLivesHud& run);
+game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager& manager,
+                                  game::ManyLivesHud& run);
 
 }  // namespace content::hud

@@ -1,9 +1,11 @@
 #include "content/hud/play_hud.hpp"
 
 #include "content/hud/hud_parts.hpp"
+#include "content/modes/many_lives_screens.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/ads/watch_ad_exit_screen.hpp"
+#include "game/modes/many_lives_hud.hpp"
 #include "game/playmode/hud/fail_screen.hpp"
 #include "game/playmode/hud/win_screen.hpp"
 
@@ -49,12 +51,15 @@ game::PlaymodeUIManager& BuildPlayHud(engine::Engine& world) {
     BuildBonuses(hud, manager);
     BuildTrainingHint(hud);
     BuildWinConditionHint(hud, manager);
+    auto& run = hud.Add<game::ManyLivesHud>();
+    BuildPauseScreen(world, manager, run);
+    manager._winScreen = BuildWinScreen(world, manager, run);
+    manager._lostScreen = BuildFailScreen(world, manager, run);
+    modes::BuildManyLivesPlay(world, hud, run);
+    modes::BuildDisco(world);
     // Everything on the HUD steps down out of the way of an in-play banner.
     auto& margin = hud.Add<game::AdPlaymodeMargin>();
     for (Object* piece : hud.Children()) margin.transforms.emplace_back(piece->Get<eui::RectTransform>());
-    BuildPauseScreen(world, manager);
-    manager._winScreen = BuildWinScreen(world, manager);
-    manager._lostScreen = BuildFailScreen(world, manager);
     BuildLoadingScreen(world, manager);
     return manager;
 }

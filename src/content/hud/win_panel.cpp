@@ -6,6 +6,7 @@
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
 #include "game/notifications/notifications.hpp"
+#include "game/modes/many_lives_hud.hpp"
 #include "game/playmode/hud/win_screen.hpp"
 
 namespace content::hud {
@@ -64,7 +65,8 @@ Object& ReminderOffer(Object& screen) {
 
 }  // namespace
 
-game::WinScreen& BuildWinScreen(engine::Engine& world, game::PlaymodeUIManager& manager) {
+game::WinScreen& BuildWinScreen(engine::Engine& world, game::PlaymodeUIManager& manager,
+                                game::ManyLivesHud& run) {
     Object& screen = Dimmed(world, kResultOrder, "Win");
     auto& win = screen.Add<game::WinScreen>();
     win.uIManager = manager;
@@ -96,14 +98,22 @@ game::WinScreen& BuildWinScreen(engine::Engine& world, game::PlaymodeUIManager& 
     votes.row->SetActive(false);
     Object& buttons = kit::ButtonRow(panel);
     win.exit = kit::DarkButton(buttons, "Exit");
+    run.winExit = win.exit;
     eui::Button& edit = kit::DarkButton(buttons, "Edit");
     win.editLevel = edit;
     eui::Button& retry = kit::DarkButton(buttons, "Retry");
     retry.onClick.Subscribe(manager, [&manager] { manager.OnRestartButtonClick(); });
+    run.winRetry = retry;
     eui::Button& next = kit::MainButton(buttons, "Next");
     kit::Want(next.GetObject(), 300, theme::kButtonHeight, 1.6f);
     next.GetObject().SetActive(false);
     win._nextTrainingButton = next;
+    // The X-lives run's way on: the next level of the run.
+    eui::Button& runNext = kit::MainButton(buttons, "Next level");
+    kit::Want(runNext.GetObject(), 360, theme::kButtonHeight, 1.6f);
+    runNext.GetObject().name = "RunNext";
+    runNext.GetObject().SetActive(false);
+    run.winNext = runNext;
     auto& look = screen.Add<MainRetry>();
     look.retry = retry;
     look.next = next;

@@ -13,6 +13,7 @@
 #include "content/menus/settings_screens.hpp"
 #include "content/menus/shop_screens.hpp"
 #include "content/menus/training_levels.hpp"
+#include "content/modes/many_lives_screens.hpp"
 #include "content/online/online_screens.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/ui/kit.hpp"
@@ -78,6 +79,8 @@ void BuildMenuScene(engine::Engine& engine) {
     menus::BuildSkinsButton(front, menus::BuildShopScreen(engine));
     content::accounts::PlaceProfileEntry(engine, front);
     menus::BuildMoneyFall(engine);
+    modes::BuildManyLivesEntry(engine, front);
+    modes::BuildDebugColorPanel(engine);
     game::TrainScreen& training = menus::BuildTrainingScreen(engine, menu);
     menus::BuildExitFrame(engine, menu);
     engine::Object& loadScreen = menus::BuildLoadScreen(engine, menu);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/graphics/textures.hpp"
+#include "engine/scene/transform.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine::ui {
@@ -94,7 +95,17 @@ void Image::Draw(DrawContext& context) {
         r = {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
     }
     if (kind != Kind::Filled) {
-        context.list.AddRect(tex, r, color);
+        const float angle = GetTransform().Angle();
+        if (angle == 0.0f) {
+            context.list.AddRect(tex, r, color);
+            return;
+        }
+        // Turned about the rectangle's centre; counter-clockwise on screen, where y grows down.
+        const Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        const Vec2 half{r.w * 0.5f, r.h * 0.5f};
+        Vec2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+        for (Vec2& corner : corners) corner = centre + corner.Rotated(-angle);
+        context.list.AddQuad(tex, corners, color);
         return;
     }
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);

@@ -20,6 +20,7 @@ class Image : public Graphic {
     enum class Fill { Horizontal, Vertical, Radial };
 
     Sprite sprite;  // empty asset: a flat colour
+    /// A simple image turns with its object's transform, about the centre of its rectangle.
     Kind kind = Kind::Simple;
     Fill fill = Fill::Horizontal;
     float fillAmount = 1.0f;

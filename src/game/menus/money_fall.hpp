@@ -82,6 +82,8 @@ class MoneyFall : public Singleton<MoneyFall> {
     void StartRain(OnlineLevelScreen::LevelDifficultyFilter difficulty, bool withCasino);
     /// Pays the endless story's coins (a negative amount is only taken off).
     void StartStoryRain(int amount);
+    /// Pays an X-lives run (total, easy, medium, hard, expert won) when the run was the recorded menu.
+    void XLivesPanel(const int (&completed)[5]);
     void OnCasinoTap();
     void Close();
 

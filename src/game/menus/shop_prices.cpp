@@ -41,6 +41,7 @@ PriceConfig PriceConfig::Parse(const std::string& text) {
 void PricesContainer::SetConfig(const std::string& text) {
     try {
         PricesConfig = PriceConfig::Parse(text);
+        ++version;
     } catch (const std::exception& e) {
         engine::log::Error("store prices: {}", e.what());
     }

@@ -16,6 +16,8 @@ struct PriceConfig {
 class PricesContainer {
   public:
     static inline std::optional<PriceConfig> PricesConfig;
+    /// Counts the tables stored, so that a shop already built takes up prices that arrive later.
+    static inline int version = 0;
     /// Stores the table read from the text; an unreadable text is logged and stores nothing.
     static void SetConfig(const std::string& text);
     static std::optional<int> GetSkinPrice(const std::string& title);

@@ -45,10 +45,10 @@ void RobotSkin::Put(size_t slot, const std::string& sprite) {
 
 void RobotSkin::SetCurrentSkin() {
     auto [s, h, f] = GetCurrentSkin();
-    haveHat = h > 0;
     // A choice this robot does not know (an older or newer item list) falls back to the first.
     if (s < 0 || s >= static_cast<int>(skins.size())) s = 0;
     if (h < 0 || h >= static_cast<int>(Hat_sprites.size())) h = 0;
+    haveHat = h > 0;
     worn_ = s;
     if (!skins.empty()) {
         Put(0, skins[s].head);

@@ -7,6 +7,7 @@
 #include "engine/tween/tween.hpp"
 #include "game/accounts/account_services.hpp"
 #include "game/accounts/backend_controller.hpp"
+#include "game/accounts/login_states.hpp"
 #include "game/accounts/profile_screen.hpp"
 #include "game/foundation/analytics.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
@@ -22,17 +23,13 @@ namespace {
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
-bool IsCurrent(int itemId) {
+bool IsCurrent(int itemId, int kindCount) {
     auto [skin, hat, flag] = RobotSkin::GetCurrentSkin();
     const int index = itemId % 1000;
-    switch (itemId / 1000) {
-        case 0:
-            return index == hat;
-        case 1:
-            return index == skin;
-        default:
-            return index == flag;
-    }
+    int current = itemId / 1000 == 0 ? hat : itemId / 1000 == 1 ? skin : flag;
+    // A stored choice this list does not hold (an older or newer item list) shows item 0.
+    if (current < 0 || current >= kindCount) current = 0;
+    return index == current;
 }
 
 void Show(const engine::Handle<engine::ui::Button>& b, bool on) {
@@ -67,7 +64,7 @@ void SkinBuy::CheckOwned() {
 
 void SkinBuy::RefreshSelection() {
     CheckOwned();
-    if (auto* mark = selectedMark.Get()) mark->SetActive(opened && IsCurrent(itemId));
+    if (auto* mark = selectedMark.Get()) mark->SetActive(opened && IsCurrent(itemId, kindCount));
 }
 
 void SkinBuy::Initialize() {
@@ -127,12 +124,8 @@ SkinBuy& MenuSkinChoose::MakeTile(const engine::Template& assemble, engine::Obje
     tile.itemId = id;
     if (auto* picture = tile.image.Get()) picture->sprite.asset = item.icon;
     const bool hat = id < 1000;
-    if (auto price =
-            hat ? PricesContainer::GetHatPrice(item.name) : PricesContainer::GetSkinPrice(item.name)) {
-        tile.SetCost(*price);
-    } else {
-        tile.SetCost(item.price);
-    }
+    tile.kindCount = static_cast<int>(hat ? hatIcons.size() : skinIcons.size());
+    tile.SetCost(item.price);
     const int index = id % 1000;
     tile.OnChoose = [this, index, hat] { hat ? ChooseHat(index) : ChooseSkin(index); };
     tile.OnNotEnaughtMoneyToBuy = [this] { OnNotEnoughMoney(); };
@@ -151,7 +144,23 @@ void MenuSkinChoose::Start() {
             hatTiles.emplace_back(MakeTile(hatTemplate, *hats, hatIcons[i], static_cast<int>(i)));
         }
     }
+    ApplyPrices();
+    if (OwnershipKnown()) InitializeTiles();
+}
+
+bool MenuSkinChoose::OwnershipKnown() {
+    return !Login::States::IsFullAcc() || BackendController::Instance().UserDataLoaded();
+}
+
+void MenuSkinChoose::OnFrame() {
+    if (!tilesInitialized_ && OwnershipKnown()) InitializeTiles();
+    if (pricesVersion_ != PricesContainer::version) ApplyPrices();
+}
+
+void MenuSkinChoose::InitializeTiles() {
+    tilesInitialized_ = true;
     // Tiles are initialised once all exist: a free first item chooses itself and marks the others.
+    // Before the player's data is in, item 0 would be given again over what the player owns.
     for (auto* list : {&skinTiles, &hatTiles}) {
         for (auto& t : *list) {
             if (SkinBuy* tile = t.Get()) tile->Initialize();
@@ -159,6 +168,21 @@ void MenuSkinChoose::Start() {
     }
     ShowOwnedShare();
     DressAndPublish();
+}
+
+void MenuSkinChoose::ApplyPrices() {
+    pricesVersion_ = PricesContainer::version;
+    auto apply = [](std::vector<engine::Handle<SkinBuy>>& tiles, const std::vector<Item>& items, bool hat) {
+        for (size_t i = 0; i < tiles.size() && i < items.size(); ++i) {
+            SkinBuy* tile = tiles[i].Get();
+            if (!tile || tile->itemId % 1000 == 0) continue;  // item 0 stays free
+            const std::optional<int> price = hat ? PricesContainer::GetHatPrice(items[i].name)
+                                                 : PricesContainer::GetSkinPrice(items[i].name);
+            tile->SetCost(price.value_or(items[i].price));
+        }
+    };
+    apply(skinTiles, skinIcons, false);
+    apply(hatTiles, hatIcons, true);
 }
 
 void MenuSkinChoose::ShowOwnedShare() {

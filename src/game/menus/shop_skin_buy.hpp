@@ -32,6 +32,8 @@ class SkinBuy : public engine::Component {
     engine::Handle<engine::Object> selectedMark;
     int cost = 100;
     int itemId = 0;
+    /// The number of items of this tile's kind: a stored choice beyond them means item 0.
+    int kindCount = 1;
     bool opened = false;
     std::shared_ptr<engine::AudioClip> coinFall;
     std::function<void()> OnChoose, OnNotEnaughtMoneyToBuy;
@@ -61,6 +63,8 @@ class MenuSkinChoose : public engine::Component {
     std::vector<engine::Handle<SkinBuy>> skinTiles, hatTiles;
 
     void Start() override;
+    /// Initialises the tiles once the player's data is there, and takes up later prices.
+    void OnFrame() override;
     void OnEnable() override { ShowOwnedShare(); }
     void ShowOwnedShare();
     void DressAndPublish();
@@ -70,6 +74,12 @@ class MenuSkinChoose : public engine::Component {
 
   private:
     SkinBuy& MakeTile(const engine::Template& assemble, engine::Object& parent, const Item& item, int id);
+    /// The player's owned lists are known: loaded for a full account, local for a guest.
+    static bool OwnershipKnown();
+    void InitializeTiles();
+    void ApplyPrices();
+    bool tilesInitialized_ = false;
+    int pricesVersion_ = -1;
     bool moneyBlink_ = false, labelBlink_ = false;
     services::Lifetime life_ = services::MakeLifetime();
 };

@@ -4,6 +4,7 @@
 
 #include "game/blocks/trap_block_black.hpp"
 #include "game/blocks/ultraviolet_block.hpp"
+#include "game/modes/many_lives.hpp"
 
 namespace game {
 
@@ -92,6 +93,8 @@ void BonusManager::AddGold() {
 
 void BonusManager::AddScore() {
     ++score;
+    // Each point is also a gear of the X-lives run (counted outside a run too; a run start resets).
+    if (ManyLives* run = ManyLives::_instance.Get()) run->AddGears();
 }
 
 bool BonusManager::TryJump(int jumpsMade) {

@@ -19,6 +19,7 @@
 #include "game/enemies/shoot_ball.hpp"
 #include "game/enemies/spike.hpp"
 #include "game/enemies/spiker_enemy.hpp"
+#include "game/modes/many_lives.hpp"
 #include "game/player/dash_rush_state.hpp"
 #include "game/player/player_animator.hpp"
 #include "game/player/player_controller.hpp"
@@ -209,6 +210,8 @@ void PlayerController::TriggerBlockRule(BlockBehaviour& block, engine::Collider&
             }
             return;
         case BlockType::extraLife:
+            // In an X-lives run the pickup also earns a pending life of the run.
+            if (ManyLives* run = ManyLives::_instance.Get()) run->TryAddLife();
             return PlaymodeManager::Lifes(PlaymodeManager::Lifes() + 1);
         case BlockType::whiteGear:
             bonusManager->AddAntigrav();

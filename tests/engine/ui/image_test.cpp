@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/ui/software_store.hpp"
 #include "ui_fixture.hpp"
 
@@ -69,6 +71,31 @@ TEST_F(ImageTest, FillsCutTheSpriteAlongTheirAxis) {
     image.fillAmount = 0;
     Frame();
     EXPECT_TRUE(canvases->List().Vertices().empty());
+}
+
+TEST_F(ImageTest, ASimpleImageTurnsWithItsObjectAboutItsCentre) {
+    Image& image = Make({0, 0, 400, 200});
+    image.GetTransform().SetLocalAngle(90);
+    Frame();
+    // A quarter turn counter-clockwise on screen: the top left corner goes to the bottom left.
+    const Rect quarter = Bounds();
+    EXPECT_NEAR(quarter.x, 100, 1e-3);
+    EXPECT_NEAR(quarter.y, -100, 1e-3);
+    EXPECT_NEAR(quarter.w, 200, 1e-3);
+    EXPECT_NEAR(quarter.h, 400, 1e-3);
+    const Vec2 first = canvases->List().Vertices()[0].position;
+    EXPECT_NEAR(first.x, 100, 1e-3);
+    EXPECT_NEAR(first.y, 300, 1e-3);
+
+    image.GetTransform().SetLocalAngle(45);
+    Frame();
+    const Rect turned = Bounds();
+    EXPECT_NEAR(turned.w, 600 / std::sqrt(2.0f), 1e-2) << "the diagonal's reach";
+    EXPECT_NEAR(turned.x + turned.w / 2, 200, 1e-3);
+
+    image.GetTransform().SetLocalAngle(0);
+    Frame();
+    EXPECT_EQ(Bounds(), (Rect{0, 0, 400, 200}));
 }
 
 }  // namespace

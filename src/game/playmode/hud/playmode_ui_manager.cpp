@@ -1,12 +1,14 @@
 // The HUD's life in the scene: the loading screen, the level's end, pause, restart and exit.
 #include "game/playmode/hud/playmode_ui_manager.hpp"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/scene/engine.hpp"
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "game/accounts/backend_controller.hpp"
+#include "game/accounts/login_states.hpp"
 #include "game/foundation/analytics.hpp"
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
@@ -17,6 +19,8 @@
 #include "game/menus/last_menu_handler.hpp"
 #include "game/menus/training_list.hpp"
 #include "game/online/level_cloud.hpp"
+#include "game/modes/disco.hpp"
+#include "game/modes/many_lives_hud.hpp"
 #include "game/playmode/background_manager.hpp"
 #include "game/playmode/hud/fail_screen.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
@@ -24,6 +28,21 @@
 #include "game/playmode/playmode_manager.hpp"
 
 namespace game {
+
+namespace {
+
+// An online level won for the first time is celebrated, read before the win screen records it.
+// A guest keeps no history and earns no experience: nothing to celebrate.
+void CelebrateFirstOnlineWin(bool online) {
+    if (!Login::States::IsFullAcc()) return;
+    const Level& level = LevelBuilder::_LevelForBuild;
+    const IdList& completed = BackendController::PlayerInfo::Data().MapCompletedHistoryIDs;
+    if (!online || std::find(completed.begin(), completed.end(), level.MetaData.ID) != completed.end())
+        return;
+    Disco::Init(level);
+}
+
+}  // namespace
 
 void PlaymodeUIManager::Start() {
     if (timeLimitText) timeLimitColor = timeLimitText->color;
@@ -64,10 +83,12 @@ void PlaymodeUIManager::OnGameOverHandler(bool win) {
     const bool online = LevelBuilder::onlineLevel;
     if (win) {
         analytics::LogEvent(IngameEvent::GameWin);
+        CelebrateFirstOnlineWin(online);
         if (WinScreen* screen = _winScreen.Get()) {
             screen->Init(PlaymodeManager::Time(), PlaymodeManager::Jumps(), PlaymodeManager::GroundJumps(),
                          online);
             screen->SetPanels(online);
+            ManyLivesHud::OnResult(true);
             screen->Show();
         }
         return;
@@ -76,6 +97,7 @@ void PlaymodeUIManager::OnGameOverHandler(bool win) {
     if (online) CountFailedTry(LevelBuilder::_LevelForBuild.MetaData.ID);
     if (FailScreen* screen = _lostScreen.Get()) {
         screen->SetPanels(online);
+        ManyLivesHud::OnResult(false);
         screen->Show();
     }
 }
@@ -104,6 +126,8 @@ void PlaymodeUIManager::OnExitButtonClick() {
 }
 
 void PlaymodeUIManager::ExitMenu() {
+    // In an X-lives run leaving is asked first, or ends the run.
+    if (ManyLivesHud::TakeExit()) return;
     AudioManager::PlayClick();
     BackgroundManager::DestroyBackground();
     BackendController::OnFail(RetryCounter::retries);
@@ -128,6 +152,8 @@ void PlaymodeUIManager::ExitMenu() {
 
 void PlaymodeUIManager::OnRestartButtonClick() {
     AudioManager::PlayClick();
+    // A restart in an X-lives run is a lost try; the last one ends the run instead.
+    if (ManyLivesHud::TakeRestart()) return;
     ++RetryCounter::retries;
     UnsubscribeFromEvents();
     // The same scene index: the loaded background stays.
@@ -145,6 +171,7 @@ void PlaymodeUIManager::OnPauseButtonCLick() {
     SoundPlayer::PauseAll();
     if (eui::Image* picture = _pauseButton.Get()) picture->sprite = _pauseButtonPr;
     if (_pauseScreen) _pauseScreen->Show();
+    ManyLivesHud::OnPaused();
     clock.timeScale = 0.0f;
 }
 

@@ -1,0 +1,201 @@
+// An X-lives run as a player plays it, over the starter world: started from the menu, lost,
+// retried, won, left, and ended with its end screen and its coins in the menu.
+#include <gtest/gtest.h>
+
+#include "engine/scene/engine.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "game/accounts/backend_controller.hpp"
+#include "game/accounts/exp_tables.hpp"
+#include "game/foundation/level_builder.hpp"
+#include "game/menus/money_fall.hpp"
+#include "game/modes/disco.hpp"
+#include "game/modes/many_lives.hpp"
+#include "game/modes/many_lives_win_screen.hpp"
+#include "game/playmode/playmode_manager.hpp"
+#include "support/game_launch.hpp"
+
+namespace modes_test {
+namespace {
+
+using game::ManyLives;
+using Money = game::BackendController::PlayerInfo;
+
+ManyLives& TheRun() {
+    return *ManyLives::_instance.Get();
+}
+
+bool Active(support::Harness&, const char* name) {
+    return engine::World().Find(name) != nullptr;
+}
+
+/// From the menu into the run's first level, past its intro.
+void StartRun(support::Harness& game, int lives) {
+    ASSERT_TRUE(support::ReachMenu(game));
+    ASSERT_NE(ManyLives::_instance.Get(), nullptr);
+    TheRun().livesTotal = lives;
+    ASSERT_TRUE(game.Press("X Lives"));
+    ASSERT_TRUE(game.WaitForScene("Playmode", 600));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 60, "the run's intro"));
+    game.Screenshot("intro");
+    ASSERT_TRUE(game.Press("Start"));
+    game.Frames(30);
+}
+
+/// Jumps off the starting block to the left, away from the finish, and waits for the fail screen.
+void LoseByFalling(support::Harness& game) {
+    engine::Transform* robot = game::PlaymodeManager::GetPlayer();
+    ASSERT_NE(robot, nullptr);
+    const engine::Vec2 at = robot->Position();
+    game.TapWorld({at.x + 1.5f, at.y - 1.0f});
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "Fail"); }, 900, "the fail screen"));
+    game.Frames(5);
+}
+
+TEST(ManyLivesJourney, LivesRunOutAndTheRunEndsWithItsScreenInTheMenu) {
+    support::Harness game(support::Game());
+    StartRun(game, 2);
+    ASSERT_TRUE(ManyLives::isActive);
+    EXPECT_EQ(TheRun().GetLives(), 2);
+
+    LoseByFalling(game);
+    EXPECT_EQ(TheRun().GetLives(), 1) << "the loss took a life";
+    EXPECT_TRUE(Active(game, "FailSkip")) << "a skip remains";
+    game.Screenshot("first loss");
+    ASSERT_TRUE(game.Press("Retry"));
+    ASSERT_TRUE(game.WaitForScene("Playmode"));
+    EXPECT_FALSE(Active(game, "RunIntro")) << "a replay starts at once";
+    EXPECT_EQ(engine::World().Find("RunLives")->Get<engine::ui::Text>()->text, " 1 X ");
+
+    LoseByFalling(game);
+    EXPECT_EQ(TheRun().GetLives(), 0);
+    EXPECT_FALSE(game.CannotPress("Retry").empty()) << "no life left to retry with";
+
+    // Leaving is asked first while a skip remains; leaving ends the run.
+    ASSERT_TRUE(game.Press("Exit"));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunExit"); }, 30, "the exit question"));
+    ASSERT_TRUE(game.Press("Leave"));
+    ASSERT_TRUE(game.WaitForScene("Menu"));
+    EXPECT_FALSE(ManyLives::isActive);
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunEnd"); }, 60, "the end screen"));
+    game.Screenshot("end screen");
+    const int before = Money::Money();
+    ASSERT_TRUE(game.Press("Collect"));
+    game.Frames(10);
+    EXPECT_FALSE(Active(game, "RunEnd"));
+    EXPECT_EQ(Money::Money(), before) << "no level won, no coins";
+
+    // A new run starts afresh with the manager that outlived the scenes.
+    ASSERT_TRUE(game.Press("X Lives"));
+    ASSERT_TRUE(game.WaitForScene("Playmode", 600));
+    EXPECT_TRUE(ManyLives::isActive);
+    EXPECT_EQ(TheRun().GetLives(), 2);
+}
+
+TEST(ManyLivesJourney, PausingOffersASkipOnlyWhileOneRemainsAndARestartCostsALife) {
+    support::Harness game(support::Game());
+    StartRun(game, 5);
+    ASSERT_TRUE(game.Press("PauseButton"));
+    EXPECT_TRUE(Active(game, "PauseSkip"));
+    game.Screenshot("pause");
+    TheRun().skips = TheRun().MaxSkips;
+    ASSERT_TRUE(game.Press("Resume"));
+    ASSERT_TRUE(game.Press("PauseButton"));
+    EXPECT_FALSE(Active(game, "PauseSkip")) << "no skip left";
+    ASSERT_TRUE(game.Press("Restart"));
+    ASSERT_TRUE(game.WaitForScene("Playmode"));
+    EXPECT_EQ(TheRun().GetLives(), 4);
+    EXPECT_TRUE(ManyLives::isActive);
+}
+
+TEST(ManyLivesJourney, SkippingPastTheLastLevelEndsTheRunWithItsScreen) {
+    support::Harness game(support::Game());
+    StartRun(game, 30);
+    const std::string first = game::LevelBuilder::_LevelForBuild.MetaData.LevelName;
+    LoseByFalling(game);
+    ASSERT_TRUE(game.Press("FailSkip"));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 600, "the next level's intro"));
+    EXPECT_NE(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, first);
+    EXPECT_EQ(TheRun().GetLives(), 30) << "the skip gave the lost life back";
+    ASSERT_TRUE(game.Press("Start"));
+    game.Frames(30);
+
+    // The starter world has two levels: past the second one the run has nothing left to play.
+    LoseByFalling(game);
+    ASSERT_TRUE(game.Press("FailSkip"));
+    ASSERT_TRUE(game.WaitForScene("Menu", 600));
+    EXPECT_FALSE(ManyLives::isActive);
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunEnd"); }, 60, "the end screen"));
+    EXPECT_EQ(TheRun().skips, 2);
+}
+
+TEST(ManyLivesJourney, AWonLevelCountsAndItsCoinsArePaidWhenTheEndScreenCloses) {
+    support::Harness game(support::Game());
+    StartRun(game, 30);
+    // The finish is reached (the starter levels are too plain to be won by a scripted finger).
+    game::PlaymodeManager::OnGameOver(true);
+    game.Seconds(1.5);
+    EXPECT_FALSE(Active(game, "RunEnd"));
+    game.Screenshot("won");
+    ASSERT_TRUE(game.Press("RunNext"));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 600, "the next level's intro"));
+    EXPECT_EQ(TheRun().GetLevelsCompleted(), 1);
+    ASSERT_TRUE(game.Press("Start"));
+    ASSERT_TRUE(game.Press("PauseButton"));
+    ASSERT_TRUE(game.Press("Exit"));
+    ASSERT_TRUE(game.Press("Leave"));
+    ASSERT_TRUE(game.WaitForScene("Menu", 600));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunEnd"); }, 60, "the end screen"));
+    EXPECT_EQ(engine::World().Find("RunEnd")->GetInChildren<game::ManyLivesWinScreen>()->total->text, "1");
+    EXPECT_EQ(game::BackendController::PlayerInfo::ManyLivesBest(), 1);
+    const int before = Money::Money();
+    ASSERT_TRUE(game.Press("Collect"));
+    game.Frames(5);
+    auto* rain = game::MoneyFall::_instance.Get();
+    ASSERT_NE(rain, nullptr);
+    EXPECT_EQ(Money::Money(), before + rain->coinsAdd);
+}
+
+}  // namespace
+}  // namespace modes_test
+
+namespace modes_test {
+namespace {
+
+TEST(WinCelebration, TheBarFillsToTheGainAndRollsOverPastTheNeed) {
+    struct Case {
+        const char* what;
+        int belowNeed;  // experience short of the first level's need before the win
+        bool levelUp;
+    } cases[] = {{"the gain exactly reaches the need", 0, false}, {"the gain passes the need", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::Harness game(support::Game());
+        StartRun(game, 30);
+        const int difficulty = game::LevelBuilder::_LevelForBuild.results.GetDifficulty();
+        ASSERT_GE(difficulty, 1);
+        const int need = game::ExpToLevel::ExpToNextLevel(1);
+        const int gain = game::ExpToLevel::DifficultyToExp(difficulty - 1, 1);
+        ASSERT_LT(gain, need);
+        game::BackendController::PlayerInfo::PlayerExp(need - gain - c.belowNeed + (c.levelUp ? 2 : 0));
+        game::PlaymodeManager::OnGameOver(true);
+        game.Seconds(6);
+        game::Disco* disco = game::Disco::_instance.Get();
+        ASSERT_NE(disco, nullptr);
+        EXPECT_EQ(disco->gain, gain);
+        EXPECT_EQ(disco->LeveledUp(), c.levelUp);
+        const float fill = disco->sliderImage->fillAmount;
+        if (c.levelUp) {
+            const int rest = disco->startExp + gain - need;
+            EXPECT_NEAR(fill, static_cast<float>(std::max(1, rest)) / game::ExpToLevel::ExpToNextLevel(2),
+                        1e-3);
+            game.Screenshot("level up");
+        } else {
+            EXPECT_FLOAT_EQ(fill, 1.0f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace modes_test
