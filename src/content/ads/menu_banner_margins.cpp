@@ -22,7 +22,7 @@ void KeepListsClearOfMenuBanner(engine::Object& screen) {
 }
 
 void StepDownForMenuBanner(engine::Object& piece) {
-    piece.Add<game::MenuBannerMargin>().transforms.emplace_back(piece.Get<engine::ui::RectTransform>());
+    piece.Add<game::MenuBannerStep>().transforms.emplace_back(piece.Get<engine::ui::RectTransform>());
 }
 
 }  // namespace content::ads

@@ -19,8 +19,8 @@ void MenuBannerMargin::OnEnable() {
     layoutMoved = true;
 }
 
-void MenuBannerMargin::OnFrame() {
-    if (transformsMoved || transforms.empty()) return;
+void MenuBannerStep::OnFrame() {
+    if (transformsMoved) return SetEnabled(false);
     engine::Vec2 size;
     if (!MenuBanner(size)) return;
     // The strip is as high as the play HUD's margin; y grows down here.

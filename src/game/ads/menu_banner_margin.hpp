@@ -11,14 +11,21 @@
 
 namespace game {
 
+/// A list's room for the banner.
 class MenuBannerMargin : public engine::Component {
   public:
     engine::Handle<engine::ui::LayoutGroup> layout;
     bool layoutMoved = false;
+
+    void OnEnable() override;
+};
+
+/// Rectangles at the top of a menu screen, watched each frame until the banner place arrives.
+class MenuBannerStep : public engine::Component {
+  public:
     std::vector<engine::Handle<engine::ui::RectTransform>> transforms;
     bool transformsMoved = false;
 
-    void OnEnable() override;
     void OnFrame() override;
 };
 
