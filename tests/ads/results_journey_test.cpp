@@ -142,5 +142,17 @@ TEST(ResultsJourney, DefeatsCountTowardsACardThatRestartsTheWinCount) {
     EXPECT_EQ(game.CannotPress("SettingsButton"), "");
 }
 
+TEST(MenuBanner, WhenTheSettingsPutABannerInTheMenuTheTopBarStepsOutOfItsWay) {
+    support::Harness game(support::Game());
+    ASSERT_TRUE(support::ReachMenu(game));
+    ASSERT_TRUE(game.WaitUntil([] { return AdsManager::_isInitialized == true; }));
+    AdsManager::_instance->SetBannerAdEnabled(true, false, false);
+    ASSERT_TRUE(game.WaitForObject("Banner"));
+    game.Frames(3);
+    game.Screenshot("menu_banner");
+    for (const char* control : {"SettingsButton", "HelpButton", "ProfileButton", "Play"})
+        EXPECT_EQ(game.CannotPress(control), "") << control;
+}
+
 }  // namespace
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/accounts/backend_controller.hpp"
 #include "game/accounts/ladder.hpp"
 #include "game/accounts/login_states.hpp"
+#include "game/menus/shop_coin_pill.hpp"
 #include "support/game_launch.hpp"
 
 namespace {
@@ -60,6 +61,9 @@ TEST(UnreliableServices, WithoutAServiceTheGuestStillReachesTheLadders) {
     game.Press("ProfileBack");
     game.Frames(3);
     EXPECT_EQ(game.CannotPress("Play"), "");
+    auto* pill = game.Engine().FindComponent<game::CoinPill>();
+    ASSERT_NE(pill, nullptr);
+    EXPECT_EQ(pill->label->text, "0") << "the profile shares the pill's label and leaves its 0 alone";
 }
 
 }  // namespace

@@ -143,6 +143,28 @@ TEST_F(ShopTest, PricesThatArriveAfterTheShopIsBuiltReachItsTiles) {
     EXPECT_EQ(Tile(*shop, 1000).cost, 0) << "the first item stays free";
 }
 
+TEST_F(ShopTest, TheFreeFirstItemsWaitForThePlayersData) {
+    support::Harness game({.configure = content::ConfigureGame});
+    ASSERT_TRUE(support::ReachMenu(game));
+    // The account is full but its data has not come in (a slow backend after a login).
+    const std::string player = BackendController::Instance().BackendID;
+    BackendController::Instance().ResetForTests();
+    ASSERT_FALSE(BackendController::Instance().UserDataLoaded());
+    MenuSkinChoose* shop = OpenShop(game);
+    ASSERT_TRUE(shop);
+    game.Frames(10);
+    ASSERT_FALSE(BackendController::Instance().UserDataLoaded());
+    EXPECT_TRUE(Info::Data().openedSkins.empty()) << "nothing is given before the owned lists are known";
+    EXPECT_TRUE(Info::Data().openedHats.empty());
+    BackendController::Instance().BackendID = player;
+    BackendController::Instance().LoadPlayerInfo();  // the data is asked for again, and comes
+    ASSERT_TRUE(game.WaitUntil([] { return BackendController::Instance().UserDataLoaded(); }, 600,
+                               "the player's data"));
+    game.Frames(2);
+    EXPECT_EQ(Info::Data().openedSkins, game::IntList{0});
+    EXPECT_TRUE(Tile(*shop, 1000).selectedMark->ActiveSelf());
+}
+
 TEST_F(ShopTest, AStoredChoiceBeyondTheListsShowsTheFirstItem) {
     support::Harness game({.configure = content::ConfigureGame});
     ASSERT_TRUE(support::ReachMenu(game));

@@ -193,6 +193,7 @@ TEST(WinCelebration, TheBarFillsToTheGainAndRollsOverPastTheNeed) {
             game.Screenshot("level up");
         } else {
             EXPECT_FLOAT_EQ(fill, 1.0f);
+            game.Screenshot("filled");
         }
     }
 }

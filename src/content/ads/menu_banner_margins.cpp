@@ -21,4 +21,8 @@ void KeepListsClearOfMenuBanner(engine::Object& screen) {
     }
 }
 
+void StepDownForMenuBanner(engine::Object& piece) {
+    piece.Add<game::MenuBannerStep>().transforms.emplace_back(piece.Get<engine::ui::RectTransform>());
+}
+
 }  // namespace content::ads

@@ -11,5 +11,7 @@ namespace content::ads {
 void KeepClearOfMenuBanner(engine::Object& screen, engine::ui::LayoutGroup& layout);
 /// The same for every list of the kit on the screen.
 void KeepListsClearOfMenuBanner(engine::Object& screen);
+/// The piece steps down out of the banner's way as soon as the menu has one.
+void StepDownForMenuBanner(engine::Object& piece);
 
 }  // namespace content::ads

@@ -168,6 +168,7 @@ game::Screen& BuildShopScreen(engine::Engine& engine) {
 
     Object& bottom = kit::Place(screen, {70, 1730, 940, theme::kButtonHeight}, "bottom");
     eui::Button& back = kit::DarkButton(bottom, "Back");
+    back.GetObject().name = "ShopBack";
     back.GetObject().Get<eui::RectTransform>()->Stretch(220, 0, 220, 0);
     back.onClick.Subscribe(panel, [&panel] { panel.Hide(); });
 

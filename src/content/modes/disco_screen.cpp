@@ -90,12 +90,15 @@ void BuildDisco(engine::Engine& world) {
     disco.nextImage = kit::Paint(next, theme::Icon("star"), theme::kMuted);
     Object& track = kit::Place(bar, {140, 45, 680, 40}, "track");
     kit::Paint(track, theme::kPillSprite, theme::kInk);
-    Object& fill = kit::Place(track, {0, 0, 680, 40}, "fill");
+    Object& fill = kit::Node(track, "fill");
+    fill.Get<eui::RectTransform>()->Stretch();
     eui::Image& fillImage = kit::Paint(fill, {"sprites/ui/cyan.svg", {96, 40}, 0}, {1, 1, 1, 1});
     fillImage.kind = eui::Image::Kind::Filled;
+    fillImage.preserveAspect = false;
     fillImage.fillAmount = 0;
     disco.sliderImage = fillImage;
-    Object& blink = kit::Place(track, {0, 0, 680, 40}, "flash");
+    Object& blink = kit::Node(track, "flash");
+    blink.Get<eui::RectTransform>()->Stretch();
     disco.sliderImageBlink = kit::Paint(blink, theme::kPillSprite, Color{1, 1, 1, 0});
     disco.expSlider = bar.Get<eui::RectTransform>();
     disco.plusExp = Centred(canvas, {290, 760, 500, 120}, "", theme::kTitleSize, theme::kCyan, "plus exp");

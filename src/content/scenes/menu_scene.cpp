@@ -98,6 +98,7 @@ void BuildMenuScene(engine::Engine& engine) {
     content::ads::KeepListsClearOfMenuBanner(ownLevels.play.GetObject());
     if (online.list) content::ads::KeepListsClearOfMenuBanner(online.list->GetObject());
     if (story) content::ads::KeepListsClearOfMenuBanner(story->GetObject());
+    if (engine::Object* bar = front.FindChild("top bar")) content::ads::StepDownForMenuBanner(*bar);
 
     handler.menuScreens = {
         {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}},

@@ -99,8 +99,10 @@ void PlayerInfoScreen::OnEnable() {
 
 void PlayerInfoScreen::RefreshMoney() {
     std::string text = MoneyText(BackendController::PlayerInfo::Money());
-    Put(moneyCount, text);
     Put(moneyCountProfile, text);
+    // moneyCount is the menu's coin pill, which writes a balance of 0 as "0" itself: an empty
+    // text would blank it until the balance next changes.
+    if (!text.empty()) Put(moneyCount, text);
 }
 
 void PlayerInfoScreen::Set() {

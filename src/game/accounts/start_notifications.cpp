@@ -34,17 +34,15 @@ engine::Routine StartNotifications::Fetch(engine::Handle<StartNotifications> sel
     });
     services::Backend* backend = AccountServices::Get().backend;
     if (backend == nullptr || !self.Alive()) co_return;
-    backend->GetTitleData(StartSettingsKeys(), {self->life_,
-                                                [self](const services::TextMap& values) {
-                                                    engine::Preferences::Shared().SetInt("FirstTime", 0);
-                                                    if (StartNotifications* me = self.Get())
-                                                        me->Handle(ReadStartSettings(values));
-                                                },
-                                                [](const services::Error& error) {
-                                                    engine::Preferences::Shared().SetInt("FirstTime",
-                                                                                         0);  // not retried
-                                                    engine::log::Error("{}", error.message);
-                                                }});
+    auto arrived = [self](const services::TextMap& values) {
+        engine::Preferences::Shared().SetInt("FirstTime", 0);
+        if (StartNotifications* me = self.Get()) me->Handle(ReadStartSettings(values));
+    };
+    auto failed = [](const services::Error& error) {
+        engine::Preferences::Shared().SetInt("FirstTime", 0);  // not asked again in this launch
+        engine::log::Error("{}", error.message);
+    };
+    backend->GetTitleData(StartSettingsKeys(), {self->life_, arrived, failed});
 }
 
 void StartNotifications::Handle(const RemoteStartSettings& settings) {
