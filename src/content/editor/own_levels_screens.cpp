@@ -8,6 +8,7 @@
 #include "engine/scene/object.hpp"
 #include "game/editor/create_new_level_screen.hpp"
 #include "game/editor/levels_info_screen.hpp"
+#include "game/foundation/save_manager.hpp"
 #include "game/online/online_hooks.hpp"
 
 namespace content {
@@ -16,10 +17,10 @@ namespace {
 using engine::Object;
 namespace eui = engine::ui;
 
-game::OwnLevelButton& Row(Object& list) {
+game::ConstructorLevelButton& Row(Object& list) {
     Object& row = kit::LevelRow(list, "", "", theme::kNormal);
     row.name = "LevelRow";
-    auto& button = row.Add<game::OwnLevelButton>();
+    auto& button = row.Add<game::ConstructorLevelButton>();
     std::vector<eui::Text*> texts;
     row.CollectInChildren(texts);
     if (!texts.empty()) button.text = *texts[0];
@@ -28,26 +29,29 @@ game::OwnLevelButton& Row(Object& list) {
         editor_ui::PictureButton(row, "Delete", "sprites/editor/clear.svg", 96, theme::kRed);
     auto& rect = *remove.GetObject().Get<eui::RectTransform>();
     rect.At({1, 0.5f}, {96, 96}, {-60, 0});
-    // A level goes only after the player confirms.
-    button.onDelete = [](const std::string& name, std::function<void()> confirm) {
-        std::vector<eui::Button*> made;
-        Object& dialog = kit::Dialog(engine::World(), "Delete level?", name + " will be gone for good.",
-                                     {"Delete level", "Keep"}, &made);
-        dialog.name = "DeleteConfirm";
-        engine::Handle<Object> handle(dialog);
-        made[0]->onClick.Subscribe(dialog, [handle, confirm] {
-            confirm();
-            if (handle) engine::World().Destroy(*handle);
-        });
-        made[1]->onClick.Subscribe(dialog, [handle] {
-            if (handle) engine::World().Destroy(*handle);
-        });
-    };
     remove.GetObject().Add<eui::LayoutElement>().ignoreLayout = true;
     button.deleteButton = remove;
-    // A level picked to play is shown on the level information screen first.
-    button.onPlay = [] { game::OnlineHooks::showLevelInfo(); };
     return button;
+}
+
+/// A level goes only after the player confirms; the lists on screen then show the files as they are.
+void ConfirmDelete(const std::string& name, engine::Handle<game::LevelsInfoScreen> edit,
+                   engine::Handle<game::LevelsInfoScreen> play) {
+    std::vector<eui::Button*> made;
+    Object& dialog = kit::Dialog(engine::World(), "Delete level?", name + " will be gone for good.",
+                                 {"Delete level", "Keep"}, &made);
+    dialog.name = "DeleteConfirm";
+    engine::Handle<Object> handle(dialog);
+    made[0]->onClick.Subscribe(dialog, [handle, name, edit, play] {
+        game::SaveManager::DeleteLevel(name);
+        for (const auto& list : {edit, play}) {
+            if (list && list->GetObject().ActiveInHierarchy()) list->Refresh();
+        }
+        if (handle) engine::World().Destroy(*handle);
+    });
+    made[1]->onClick.Subscribe(dialog, [handle] {
+        if (handle) engine::World().Destroy(*handle);
+    });
 }
 
 game::ChooseSizeScreen& SizeDialog(engine::Engine& engine) {
@@ -165,6 +169,9 @@ OwnLevelsEntry BuildEditorEntry(engine::Engine& engine) {
     game::LevelsInfoScreen& toPlay = BuildOwnLevelsScreen(engine, true);
     open.onClick.Subscribe(edit, [&edit] { edit.Show(); });
     play.onClick.Subscribe(toPlay, [&toPlay] { toPlay.Show(); });
+    game::OnlineHooks::confirmDelete = [e = engine::Handle<game::LevelsInfoScreen>(edit),
+                                        p = engine::Handle<game::LevelsInfoScreen>(toPlay)](
+                                           const std::string& name) { ConfirmDelete(name, e, p); };
     return {edit, toPlay};
 }
 

@@ -35,8 +35,7 @@ void LevelsInfoScreen::Rebuild() {
     buttons.clear();
     if (!layout || !buttonTemplate) return;
     for (const std::string& name : levels) {
-        OwnLevelButton& row = buttonTemplate(*layout);
-        row.onDeleted = [this] { Refresh(); };
+        ConstructorLevelButton& row = buttonTemplate(*layout);
         row.Initialize(name, forPlay);
         buttons.emplace_back(row);
     }

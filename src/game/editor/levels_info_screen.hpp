@@ -1,7 +1,8 @@
 #pragma once
 // The list of the player's own levels, newest first: for editing (rows open the editor; a new
 // level starts here) or for playing (an empty list shows a hint). Rows are rebuilt only when the
-// files changed since the last showing.
+// files changed since the last showing. Its rows are the level lists' own row, which also serves
+// online levels.
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,8 +10,8 @@
 #include "engine/scene/handle.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/button.hpp"
-#include "game/editor/constructor_level_button.hpp"
 #include "game/foundation/screen.hpp"
+#include "game/online/constructor_level_button.hpp"
 
 namespace game {
 
@@ -21,10 +22,10 @@ class LevelsInfoScreen : public Screen {
     engine::Handle<engine::Object> noLevels;
     bool forPlay = false;
     /// Makes a row under the list.
-    std::function<OwnLevelButton&(engine::Object& list)> buttonTemplate;
+    std::function<ConstructorLevelButton&(engine::Object& list)> buttonTemplate;
     engine::Handle<engine::Object> layout;
     std::vector<std::string> levels;
-    std::vector<engine::Handle<OwnLevelButton>> buttons;
+    std::vector<engine::Handle<ConstructorLevelButton>> buttons;
 
     /// Listens to its buttons; the scene calls it once the fields are set.
     void Wire();

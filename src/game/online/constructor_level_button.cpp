@@ -6,6 +6,7 @@
 #include "engine/scene/object.hpp"
 #include "game/accounts/backend_controller.hpp"
 #include "game/foundation/analytics.hpp"
+#include "game/foundation/audio/audio_manager.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/level_difficulty_filter.hpp"
 #include "game/foundation/save_manager.hpp"
@@ -88,7 +89,10 @@ void ConstructorLevelButton::Initialize(const std::string& levelName, bool play)
     forPlay = play;
     if (levelButton) {
         levelButton->onClick.Clear();
-        levelButton->onClick.Subscribe(*this, [this] { OnLevelButtonClick(); });
+        levelButton->onClick.Subscribe(*this, [this] {
+            AudioManager::PlayClick();
+            OnLevelButtonClick();
+        });
     }
     if (deleteButton) {
         deleteButton->onClick.Clear();
@@ -176,6 +180,8 @@ void ConstructorLevelButton::OnLevelButtonClick() {
     } else if (forPlay) {
         analytics::LogEvent("PlayYourLevelsInGame");
         TryOpenLocalOrHide();
+        // A file that no longer reads hides its row instead of opening another level.
+        if (!GetObject().ActiveSelf()) return;
         LevelBuilder::SetLocalLevel();
         OnlineHooks::showLevelInfo();
     } else {
