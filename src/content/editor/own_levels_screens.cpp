@@ -5,6 +5,7 @@
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 
+#include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "game/editor/create_new_level_screen.hpp"
 #include "game/editor/levels_info_screen.hpp"
@@ -35,15 +36,22 @@ game::ConstructorLevelButton& Row(Object& list) {
 }
 
 /// A level goes only after the player confirms; the lists on screen then show the files as they are.
-void ConfirmDelete(const std::string& name, engine::Handle<game::LevelsInfoScreen> edit,
-                   engine::Handle<game::LevelsInfoScreen> play) {
+// Asks before a level of the player's is deleted; once it is gone, `deleted` runs and the lists on
+// screen are built again.
+void ConfirmDelete(const std::string& name, const std::function<void()>& deleted,
+                   engine::Handle<game::LevelsInfoScreen> edit, engine::Handle<game::LevelsInfoScreen> play) {
     std::vector<eui::Button*> made;
     Object& dialog = kit::Dialog(engine::World(), "Delete level?", name + " will be gone for good.",
                                  {"Delete level", "Keep"}, &made);
     dialog.name = "DeleteConfirm";
     engine::Handle<Object> handle(dialog);
-    made[0]->onClick.Subscribe(dialog, [handle, name, edit, play] {
-        game::SaveManager::DeleteLevel(name);
+    made[0]->onClick.Subscribe(dialog, [handle, name, deleted, edit, play] {
+        try {
+            game::SaveManager::DeleteLevel(name);
+            if (deleted) deleted();
+        } catch (const std::exception& e) {
+            engine::log::Error("level {} not deleted: {}", name, e.what());
+        }
         for (const auto& list : {edit, play}) {
             if (list && list->GetObject().ActiveInHierarchy()) list->Refresh();
         }
@@ -171,7 +179,9 @@ OwnLevelsEntry BuildEditorEntry(engine::Engine& engine) {
     play.onClick.Subscribe(toPlay, [&toPlay] { toPlay.Show(); });
     game::OnlineHooks::confirmDelete = [e = engine::Handle<game::LevelsInfoScreen>(edit),
                                         p = engine::Handle<game::LevelsInfoScreen>(toPlay)](
-                                           const std::string& name) { ConfirmDelete(name, e, p); };
+                                           const std::string& name, const std::function<void()>& deleted) {
+        ConfirmDelete(name, deleted, e, p);
+    };
     return {edit, toPlay};
 }
 

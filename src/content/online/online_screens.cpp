@@ -271,25 +271,6 @@ void HookOnlineDialogs() {
     game::OnlineHooks::levelNotLoaded = [] {
         Tell("Level not loaded", "The level could not be fetched. Check the connection and try again.");
     };
-    game::OnlineHooks::confirmDelete = [](const std::string& name, std::function<void()> deleted) {
-        std::vector<eui::Button*> made;
-        Object& dialog = kit::Dialog(engine::World(), "Delete level?", name + " will be gone for good.",
-                                     {"Delete level", "Keep"}, &made);
-        dialog.name = "DeleteConfirm";
-        Handle<Object> handle(dialog);
-        made[0]->onClick.Subscribe(dialog, [handle, name, deleted] {
-            try {
-                game::SaveManager::DeleteLevel(name);
-                if (deleted) deleted();
-            } catch (const std::exception& e) {
-                engine::log::Error("level {} not deleted: {}", name, e.what());
-            }
-            if (handle) engine::World().Destroy(*handle);
-        });
-        made[1]->onClick.Subscribe(dialog, [handle] {
-            if (handle) engine::World().Destroy(*handle);
-        });
-    };
     game::OnlineHooks::resetBackground = [] { game::BackgroundManager::ResetBackground(); };
 }
 
