@@ -74,7 +74,7 @@ TEST_F(JourneyTest, PickATrainingLevelAndComeBackToTraining) {
         ASSERT_EQ(world.SceneName(), "Menu");
         EXPECT_TRUE(trainingShown()) << "the menu reopens the screen the level came from";
 
-        // The last training level: its win screen has no next training level, so it keeps a way out.
+        // A training level in the middle of the list: its win screen offers the next one.
         tap({540, 430 + 40 + 66 + 2 * (132 + 20)});
         steps(30);
         ASSERT_EQ(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, "Mind the Gap");
@@ -85,8 +85,7 @@ TEST_F(JourneyTest, PickATrainingLevelAndComeBackToTraining) {
         auto* win = world.FindComponent<game::WinScreen>();
         ASSERT_NE(win, nullptr);
         ASSERT_TRUE(win->GetObject().ActiveInHierarchy()) << "the level is won";
-        EXPECT_TRUE(win->exit->GetObject().ActiveInHierarchy());
-        EXPECT_FALSE(win->_nextTrainingButton->GetObject().ActiveInHierarchy());
+        EXPECT_TRUE(win->_nextTrainingButton->GetObject().ActiveInHierarchy());
 
         win->exit->onClick.Raise();
         steps(60);
@@ -96,7 +95,10 @@ TEST_F(JourneyTest, PickATrainingLevelAndComeBackToTraining) {
         for (auto& row : world.FindComponent<game::TrainScreen>()->buttons) {
             done.push_back(row->completedText->ActiveSelf());
         }
-        EXPECT_EQ(done, (std::vector<bool>{false, false, true})) << "the won level is marked";
+        ASSERT_EQ(done.size(), 10u);
+        EXPECT_EQ(done,
+                  (std::vector<bool>{false, false, true, false, false, false, false, false, false, false}))
+            << "the won level is marked";
     });
 }
 

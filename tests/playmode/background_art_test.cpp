@@ -96,7 +96,8 @@ TEST(BackgroundArt, EveryLayerJoinsItselfWhereItsTilesMeet) {
 }
 
 TEST(BackgroundArt, EveryBackgroundFillsTheViewWhereverTheCameraGoes) {
-    support::Harness game(support::Game());
+    // A small window: what is covered does not depend on the pixels.
+    support::Harness game(support::Game({.width = 270, .height = 480}));
     ASSERT_TRUE(support::ReachMenu(game));
     const auto& backgrounds = content::BackgroundLayers().backgrounds;
     for (size_t id = 0; id < backgrounds.size(); ++id) {

@@ -1,6 +1,7 @@
 #include "tools/levelplay/level_run.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/graphics/renderer.hpp"
 #include "engine/scene/engine.hpp"
@@ -15,6 +16,7 @@ namespace {
 using game::PlaymodeManager;
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr uint32_t kLevelSeed = 20261229;
 
 engine::Vec2 Around(Offset robot, Offset offset) {
     return {robot.x + offset.x, robot.y + offset.y};
@@ -44,6 +46,9 @@ std::optional<Offset> RobotPosition() {
 }
 
 bool StartLevel(support::Harness& game, const game::Level& level) {
+    // Every play of a level sees the same dice, so a list that won once wins again, whatever was
+    // played before it in the same run.
+    game.Engine().GetRandom().Seed(kLevelSeed);
     game::LevelBuilder::_LevelForBuild = level;
     game::AppManager::LoadScene(game::scene_index::kPlaymode);
     // The load happens at the end of a frame, the build in the scene's first start.

@@ -1,7 +1,8 @@
 // Measures how often people win each world level and writes the counts into the maps:
-//   bopvex-levelmeasure [--plays N] [--seed N] [MAP.txt | FOLDER]...
+//   bopvex-levelmeasure [--plays N] [--seed N] [--dry-run] [MAP.txt | FOLDER]...
 // Each play replays the level's winning touches with human-sized errors of timing and aim; the
-// plays and wins become the map's counters line, the level's starting counters in the world.
+// plays and wins become the map's counters line, the level's starting counters in the world
+// (with --dry-run they are only printed).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -63,9 +64,12 @@ int main(int argc, char** argv) {
     int plays = 120;
     uint32_t seed = 7;
     std::vector<std::string> wanted;
+    bool write = true;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--plays" && i + 1 < argc)
+        if (arg == "--dry-run")
+            write = false;
+        else if (arg == "--plays" && i + 1 < argc)
             plays = std::max(101, std::atoi(argv[++i]));
         else if (arg == "--seed" && i + 1 < argc)
             seed = static_cast<uint32_t>(std::atol(argv[++i]));
@@ -105,8 +109,10 @@ int main(int argc, char** argv) {
                 if (levelplay::PlayLevel(game, level, WithHumanErrors(touches, random)).Won()) ++wins;
             }
             const std::string text = ReadText(shipped.mapPath);
-            std::ofstream(shipped.mapPath, std::ios::binary | std::ios::trunc)
-                << levelmap::WithCounters(text, {plays, wins});
+            if (write) {
+                std::ofstream(shipped.mapPath, std::ios::binary | std::ios::trunc)
+                    << levelmap::WithCounters(text, {plays, wins});
+            }
             game::Results results;
             results.plays = plays;
             results.wins = wins;
