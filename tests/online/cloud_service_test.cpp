@@ -432,7 +432,8 @@ TEST(CloudScores, LossesFinishedAtTheSameMomentOnTwoPhonesAllCount) {
     LevelCloud::Scores::Like(CloudWorld::kTwoSteps, true);
     LevelCloud::SetStore(world.client.get());
     ASSERT_TRUE(world.RunUntil([&] {
-        const game::CatalogueValue* likes = world.CloudCatalogue().Find(CloudWorld::kTwoSteps)->Find("h");
+        const game::Catalogue cloud = world.CloudCatalogue();
+        const game::CatalogueValue* likes = cloud.Find(CloudWorld::kTwoSteps)->Find("h");
         return likes && likes->AsInt() == 2;
     }));
     EXPECT_EQ(world.CloudScores(CloudWorld::kTwoSteps).Find("LikeKey")->AsInt(), 2);

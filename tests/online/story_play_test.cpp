@@ -1,7 +1,7 @@
 // The whole game on the in-process world: the last story level won goes on into the endless run,
 // whose wins count streaks and coins and whose losses break the streak and offer a skip; every
 // finished play of an online level is counted in the cloud, and the restarts of a level reach
-// the backend when it is left.
+// the backend when it is left. A like given on the win screen is sent when play mode ends.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -88,6 +88,7 @@ TEST(StoryPlay, TheLastStoryLevelGoesOnIntoTheEndlessRun) {
         StoryModeList::RandomLevelCoins(LevelBuilder::_LevelForBuild.results.GetDifficulty());
     EXPECT_EQ(StoryModeList::levelsRandomCoins, expectedCoins);
     game.Screenshot("endless won");
+    ASSERT_TRUE(game.Press("Like"));  // sent when the screen goes with the scene
 
     // The next run level is lost twice, with a restart between: the loss breaks the streak at
     // once, Skip is offered, and leaving reports the restart to the backend.
@@ -119,6 +120,7 @@ TEST(StoryPlay, TheLastStoryLevelGoesOnIntoTheEndlessRun) {
         EXPECT_EQ(level.results.fails, count.second) << id;
         EXPECT_EQ(level.results.plays, count.first + count.second) << id;
     }
+    EXPECT_EQ(LevelCloud::ReadDocumentToMap(game::Level(), CloudScores(game, runLevel)).rating.likes, 1);
 }
 
 }  // namespace

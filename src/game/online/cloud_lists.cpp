@@ -53,13 +53,11 @@ void RebuildFromCatalogue(CloudLists& lists, Catalogue catalogue, const std::vec
     for (int d = 1; d <= 4; ++d) listed[d].insert(byDifficulty[d]->begin(), byDifficulty[d]->end());
 
     lists.scoreCache.clear();
-    lists.scoreCache.reserve(items.size());
     lists.onlineMapLevelsUpdatedDate.reserve(lists.onlineMapLevelsUpdatedDate.size() + items.size());
     std::vector<std::pair<std::string, int64_t>> plays, likes;
     plays.reserve(items.size());
     likes.reserve(items.size());
     for (const auto& [id, entry] : items) {
-        lists.scoreCache[id] = entry;
         Level level = LevelCloud::ReadDictionaryToMap(Level(), entry);
         if (const CatalogueValue* l = entry.Find("l")) lists.onlineMapLevelsUpdatedDate[id] = l->AsText();
         float rate = 0.0f;

@@ -20,7 +20,8 @@ struct CloudLists {
     Catalogue onlineMapsNamesWithParams;
     /// The catalogue's ids, newest first.
     std::vector<std::string> onlineMapNames;
-    /// Online id to catalogue entry, as of the last parse.
+    /// Entries held beside the catalogue until the next parse (a fresh upload's, an edited one's).
+    /// The score cache is these, then the catalogue itself: a parse copies no entry.
     std::unordered_map<std::string, CatalogueEntry> scoreCache;
     /// Online id to the entry's upload date; ids that left the catalogue keep their last date.
     std::unordered_map<std::string, std::string> onlineMapLevelsUpdatedDate;

@@ -83,9 +83,9 @@ const CloudLists& LevelCloud::Lists() {
 }
 
 const CatalogueEntry* LevelCloud::Scores::ScoreCache(const std::string& id) {
-    const auto& cache = Lists().scoreCache;
-    auto it = cache.find(id);
-    return it == cache.end() ? nullptr : &it->second;
+    const CloudLists& lists = Lists();
+    auto it = lists.scoreCache.find(id);
+    return it != lists.scoreCache.end() ? &it->second : lists.onlineMapsNamesWithParams.Find(id);
 }
 
 void LevelCloud::EditLists(const std::function<void(CloudLists&)>& edit) {
@@ -95,6 +95,22 @@ void LevelCloud::EditLists(const std::function<void(CloudLists&)>& edit) {
     Publish(std::move(next));
 }
 
+namespace {
+
+// What a parse keeps of the lists before it: the difficulty lists only grow and the upload dates
+// outlive their levels. The rest is rebuilt, so copying it would be wasted on every read.
+std::shared_ptr<CloudLists> CarriedOver(const CloudLists& before) {
+    auto next = std::make_shared<CloudLists>();
+    next->easyMapNames = before.easyMapNames;
+    next->mediumMapNames = before.mediumMapNames;
+    next->hardMapNames = before.hardMapNames;
+    next->expertMapNames = before.expertMapNames;
+    next->onlineMapLevelsUpdatedDate = before.onlineMapLevelsUpdatedDate;
+    return next;
+}
+
+}  // namespace
+
 void LevelCloud::ParseAndPublish(const std::string& text, const std::function<void(CloudLists&)>& edit) {
     size_t skipped = 0;
     std::optional<Catalogue> catalogue = Catalogue::Parse(text, &skipped);
@@ -102,13 +118,13 @@ void LevelCloud::ParseAndPublish(const std::string& text, const std::function<vo
     if (skipped > 0) engine::log::Warning("skipped {} malformed catalogue entries", skipped);
     {
         std::lock_guard lock(rebuildMutex);
-        auto next = std::make_shared<CloudLists>(*Latest());
+        auto next = CarriedOver(*Latest());
         RebuildFromCatalogue(*next, std::move(*catalogue), bands);
         try {
             if (edit) edit(*next);
         } catch (...) {
             // The read stands; only the edit is dropped.
-            auto parsedOnly = std::make_shared<CloudLists>(*Latest());
+            auto parsedOnly = CarriedOver(*Latest());
             RebuildFromCatalogue(*parsedOnly, *Catalogue::Parse(text), bands);
             Publish(std::move(parsedOnly));
             Enqueue(RaiseLevelsLoad);
