@@ -82,8 +82,8 @@ TEST_F(MoneyFallTest, ATapBeforeTheMultiplierIsTouchedClosesTheRain) {
 }
 
 TEST_F(MoneyFallTest, TheMultiplierTakesUpToItsTapsThenPaysTheBonus) {
+    MoneyFall* fall = Fall();  // after the launch's own rates have arrived
     MoneyFall::SetConfig({.MaxAllowedClicksOnButton = 3, .Rates = {2.0}, .Colors = {"#F6BF31"}});
-    MoneyFall* fall = Fall();
     fall->StartRain(game::OnlineLevelScreen::medium, true);
     const int reward = fall->coinsAdd;
     game.Frames(10);  // the ticker's first rate

@@ -77,11 +77,17 @@ void BuildMenuScene(engine::Engine& engine) {
     HookOnlineScreens(handler, loadScreen, online);
     content::accounts::AddStartNotifications(engine);
     game::LevelsInfoScreen& ownLevels = BuildEditorEntry(engine);
-    menus::BuildMenuTab(engine, front, {.training = training, .story = story});
+    game::LevelsInfoScreen& ownPlay = BuildOwnLevelsScreen(engine, true);
+    menus::BuildMenuTab(engine, front, {.training = training, .story = story, .ownLevels = ownPlay});
+    handler.onlineLevelsPanel = online.list;
 
     handler.menuScreens = {
         {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}},
         {.prevMenu = LastMenuHandler::PrevMenu::playConstructor, .objects = {ownLevels.GetObject()}},
+        {.prevMenu = LastMenuHandler::PrevMenu::playOffline, .objects = {ownPlay.GetObject()}},
+        {.prevMenu = LastMenuHandler::PrevMenu::playOnline,
+         .objects = {online.world->GetObject(), online.list->GetObject()}},
+        {.prevMenu = LastMenuHandler::PrevMenu::playStory, .objects = {story->GetObject()}},
         // The daily modes live on the front itself: nothing more to open.
         {.prevMenu = LastMenuHandler::PrevMenu::playLevelOfDay, .objects = {}},
         {.prevMenu = LastMenuHandler::PrevMenu::playLevelOf7Day, .objects = {}}};
