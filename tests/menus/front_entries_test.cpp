@@ -39,6 +39,14 @@ TEST(FrontEntries, EachEntryOpensItsScreen) {
         {{"SkinsButton"}, [](auto& game) { return ObjectShown(game, "Shop"); }},
         {{"MenuButton", "TrainingEntry"}, Shown<game::TrainScreen>},
         {{"MenuButton", "StoryEntry"}, Shown<game::StoryScreen>},
+        {{"MenuButton", "OwnLevelsEntry"},
+         [](auto& game) {
+             for (auto* list : game.Engine().template FindComponents<game::LevelsInfoScreen>()) {
+                 if (list->forPlay && list->GetObject().ActiveInHierarchy()) return true;
+             }
+             return false;
+         }},
+        {{"MenuButton"}, [](auto& game) { return ObjectShown(game, "ModesMenu"); }},
         {{"MenuButton", "ModesMenuBack"}, [](auto& game) { return !ObjectShown(game, "ModesMenu"); }},
     };
     std::vector<std::function<void(support::Harness&)>> launches;
@@ -51,6 +59,7 @@ TEST(FrontEntries, EachEntryOpensItsScreen) {
                 game.Frames(30);
             }
             EXPECT_TRUE(entry.shown(game)) << entry.presses.back();
+            if (std::string(entry.presses.back()) == "MenuButton") game.Screenshot("menu tab");
         });
     }
     support::RunLaunches(support::Game(), launches);

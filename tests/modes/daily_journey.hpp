@@ -94,14 +94,14 @@ inline bool PlayAndWin(Harness& game, const std::string& row) {
                         "the robot")) {
         return false;
     }
-    game.Frames(60);
+    game.Frames(20);
     const auto& finish = game::LevelBuilder::_LevelForBuild.StructInfo.FinishPosition;
     game.Engine().FindComponent<game::PlayerController>()->GetTransform().SetPosition(
         {finish.x, finish.y + 2.0f});
     auto* win = game.Engine().FindComponent<game::WinScreen>();
     if (!game.WaitUntil([&] { return win && win->GetObject().ActiveInHierarchy(); }, 400, "the win"))
         return false;
-    game.Frames(30);
+    game.Frames(5);
     return game.Press("Exit") && game.WaitForScene("Menu", 300);
 }
 

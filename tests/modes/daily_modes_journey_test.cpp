@@ -6,6 +6,7 @@
 #include "daily_world.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/modes/level_of_day.hpp"
+#include "game/online/online_level_screen.hpp"
 
 namespace modes_test {
 namespace {
@@ -87,6 +88,8 @@ TEST(DailyModesJourney, TheLevelOfTheDayPaysOnceADayAndAMissedDayRestartsTheChal
             [](Harness& game) {
                 // The next day, an hour after the first day ran out with three levels unwon.
                 SetDate(25);
+                // As after browsing the world's medium list: the daily rows are on no such list.
+                game::OnlineLevelListScreen::currentFilter = game::LevelDifficultyFilter::medium;
                 ASSERT_TRUE(OpenMenu(game));
                 EXPECT_EQ(Balance(), Kept(game, "balance")) << "the coins stay after a relaunch";
                 auto& challenge = *Challenge(game)->LevelsOfSevenDaysChallenge;
@@ -140,6 +143,15 @@ void PlayDay(Harness& game, int day) {
     }
     ASSERT_TRUE(game.WaitUntil([&] { return Challenge(game)->LevelsOfSevenDaysChallenge != nullptr; }, 300));
     EXPECT_EQ(Challenge(game)->LevelsOfSevenDaysChallenge->GetDaysCompletedCount(), day + 1);
+    if (day == 1) {
+        // The menu left open into the next day: the timer brings the new levels without a reload.
+        EXPECT_TRUE(game.WaitForObject("day done", 120));
+        EXPECT_EQ(game.CannotPress("ChallengeRow").find("inactive") != std::string::npos, true);
+        SetDate(24.0 * 2 + 1 / 60.0);
+        game.Seconds(2.5);
+        EXPECT_EQ(game.CannotPress("ChallengeRow"), "");
+        EXPECT_FALSE(Challenge(game)->LevelsOfSevenDaysChallenge->GetIsTodayChallengeCompleted());
+    }
     Keep(game, "balance", Balance());
     Keep(game, "week", week);
 }

@@ -32,6 +32,7 @@ Object& BuildMenuTab(engine::Engine& engine, Object& front, const ModeEntries& e
     kit::Title(panel, "Menu");
     Entry(panel, screen, "Training", "TrainingEntry", entries.training);
     Entry(panel, screen, "Story", "StoryEntry", entries.story);
+    Entry(panel, screen, "Your levels", "OwnLevelsEntry", entries.ownLevels);
     eui::Button& back = kit::Button(panel, "Back");
     back.GetObject().name = "ModesMenuBack";
     back.onClick.Subscribe(screen, [&screen] { screen.SetActive(false); });

@@ -90,7 +90,8 @@ void BuildMenuScene(engine::Engine& engine) {
     HookOnlineScreens(handler, loadScreen, online);
     content::accounts::AddStartNotifications(engine);
     OwnLevelsEntry ownLevels = BuildEditorEntry(engine);
-    menus::BuildMenuTab(engine, front, {.training = training, .story = story});
+    menus::BuildMenuTab(engine, front, {.training = training, .story = story, .ownLevels = ownLevels.play});
+    handler.onlineLevelsPanel = online.list;
 
     if (auto* layout = training.layout.Get())
         content::ads::KeepClearOfMenuBanner(training.GetObject(), *layout);
@@ -104,6 +105,9 @@ void BuildMenuScene(engine::Engine& engine) {
         {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}},
         {.prevMenu = LastMenuHandler::PrevMenu::playConstructor, .objects = {ownLevels.edit.GetObject()}},
         {.prevMenu = LastMenuHandler::PrevMenu::playOffline, .objects = {ownLevels.play.GetObject()}},
+        {.prevMenu = LastMenuHandler::PrevMenu::playOnline,
+         .objects = {online.world->GetObject(), online.list->GetObject()}},
+        {.prevMenu = LastMenuHandler::PrevMenu::playStory, .objects = {story->GetObject()}},
         // The daily modes live on the front itself: nothing more to open.
         {.prevMenu = LastMenuHandler::PrevMenu::playLevelOfDay, .objects = {}},
         {.prevMenu = LastMenuHandler::PrevMenu::playLevelOf7Day, .objects = {}}};

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/scene/log.hpp"
+#include "game/foundation/screen.hpp"
+#include "game/online/online_level_screen.hpp"
 
 namespace game {
 
@@ -41,9 +43,21 @@ void LastMenuHandler::Load() {
     if (!handler) return;
     for (const MenuScreens& row : handler->menuScreens) {
         if (row.prevMenu != prevMenu1) continue;
-        // The online lists restore their page here once they exist.
+        const engine::Handle<OnlineLevelListScreen>* list =
+            prevMenu1 == PrevMenu::playOnline       ? &handler->onlineLevelsPanel
+            : prevMenu1 == PrevMenu::playChallengle ? &handler->challengeLevelsPanel
+            : prevMenu1 == PrevMenu::playHistory    ? &handler->historyLevelsPanel
+                                                    : nullptr;
+        if (list && list->Get()) (*list)->SetPageExternal(savedPage);
+        // A panel opens as its own button opens it, so that it fills itself.
         for (const auto& object : row.objects) {
-            if (engine::Object* o = object.Get()) o->SetActive(true);
+            engine::Object* o = object.Get();
+            if (!o) continue;
+            if (Screen* screen = o->Get<Screen>()) {
+                screen->Show();
+            } else {
+                o->SetActive(true);
+            }
         }
         if (row.hideStartStoryScreen) {
             if (engine::Object* story = handler->startStoryScreen.Get()) story->SetActive(false);

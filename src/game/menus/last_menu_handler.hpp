@@ -13,6 +13,8 @@
 
 namespace game {
 
+class OnlineLevelListScreen;
+
 class LastMenuHandler : public Singleton<LastMenuHandler> {
   public:
     enum class PrevMenu : int32_t {
@@ -44,6 +46,8 @@ class LastMenuHandler : public Singleton<LastMenuHandler> {
     PrevMenu prevMenu = PrevMenu::no;
     std::vector<MenuScreens> menuScreens;
     engine::Handle<engine::Object> startStoryScreen;
+    /// The online list screens whose page is restored.
+    engine::Handle<OnlineLevelListScreen> onlineLevelsPanel, challengeLevelsPanel, historyLevelsPanel;
 
     static void SaveMenu(PrevMenu menu);
     static PrevMenu GetPrevMenu();

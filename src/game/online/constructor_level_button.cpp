@@ -103,7 +103,8 @@ void ConstructorLevelButton::Initialize(const std::string& levelName, bool play)
 
 void ConstructorLevelButton::OnScores(int difficulty) {
     difficultyFilter = difficulty;
-    MatchDifficulty();
+    // The daily rows stand on the menu, on no difficulty list: the last list's filter is not theirs.
+    if (!levelOfDay && !levelOf7Day) MatchDifficulty();
 }
 
 void ConstructorLevelButton::InitLevelOfDay(const std::string& levelName) {
