@@ -99,7 +99,8 @@ TEST(ResultsJourney, TheSixthWinShowsACardThatClosesAtOnceAndTheFirstOffersRemin
                 // The reminders outlive the launch, and the settings' switch cancels them by touch.
                 ASSERT_TRUE(support::ReachMenu(game));
                 ASSERT_TRUE(game.WaitUntil([] { return Notifications::IsNotificationsEnabled(); }));
-                EXPECT_EQ(Scheduled(game), (std::vector<int>{103, 104, 105}));
+                // The three reminders, and the seven-day challenge's two of its own.
+                EXPECT_EQ(Scheduled(game), (std::vector<int>{100, 101, 103, 104, 105}));
                 game.Press("SettingsButton");
                 game.Frames(10);
                 game.Press("RemindersSwitch");

@@ -102,6 +102,11 @@ inline bool PlayAndWin(Harness& game, const std::string& row) {
     if (!game.WaitUntil([&] { return win && win->GetObject().ActiveInHierarchy(); }, 400, "the win"))
         return false;
     game.Frames(5);
+    // Every few wins bring an interstitial card, which the player closes first.
+    if (engine::Object* card = game.Engine().Find("CloseAd"); card && card->ActiveInHierarchy()) {
+        game.Press("CloseAd");
+        game.Frames(3);
+    }
     return game.Press("Exit") && game.WaitForScene("Menu", 300);
 }
 

@@ -17,8 +17,9 @@ constexpr int kHardLeast = 35, kHardMost = 55;
 
 support::LaunchOptions DailyWorld(std::filesystem::path& folder) {
     folder = support::FreshDataFolder();
+    support::LaunchOptions options = support::Game({.dataFolder = folder});  // the tests' world first
     WriteDailyWorld(folder);
-    return support::Game({.dataFolder = folder});
+    return options;
 }
 
 // Wins one level of today's challenge; returns what its rain paid. Closing the rain adds nothing,

@@ -51,6 +51,7 @@ inline void WriteDailyWorld(const std::filesystem::path& folder) {
         nlohmann::json level = model;
         level["MetaData"]["LevelName"] = name;
         level["MetaData"]["ID"] = OnlineId(name);
+        level["MetaData"]["CreatorName"] = "QOR";  // the creator its online id names
         level["MetaData"]["online"] = true;
         level["results"]["wins"] = wins;
         level["results"]["fails"] = fails;

@@ -43,12 +43,11 @@ void StartRun(support::Harness& game, int lives) {
     game.Frames(30);
 }
 
-/// Jumps off the starting block to the left, away from the finish, and waits for the fail screen.
+/// Loses the level the way a fall or a spike does (the two-level test world has no pit), and waits
+/// for the fail screen.
 void LoseByFalling(support::Harness& game) {
-    engine::Transform* robot = game::PlaymodeManager::GetPlayer();
-    ASSERT_NE(robot, nullptr);
-    const engine::Vec2 at = robot->Position();
-    game.TapWorld({at.x + 1.5f, at.y - 1.0f});
+    ASSERT_NE(game::PlaymodeManager::GetPlayer(), nullptr);
+    game::PlaymodeManager::OnGameOver(false);
     ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "Fail"); }, 900, "the fail screen"));
     game.Frames(5);
 }

@@ -138,11 +138,8 @@ TEST(SharedWorldJourney, APublishedLevelIsFoundPlayedRecordedAndLikedByAnother) 
 
             // Found again, by its creator this time: the information shows the new record, and the
             // like is sent when the screen closes.
+            // The menu reopens the list the level was played from.
             game.Frames(30);
-            game.Press("WorldButton");
-            game.Frames(5);
-            game.Press("Newest");
-            game.Frames(5);
             game.Press("Creator filter");
             game.Type(creator.substr(0, 8));
             game.Frames(5);

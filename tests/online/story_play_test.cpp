@@ -23,8 +23,6 @@ using game::LevelBuilder;
 using game::LevelCloud;
 using game::StoryModeList;
 
-constexpr const char* kTwoSteps = "online_mapTwo Steps (by QOR)";
-
 template <class ScreenT>
 bool Shown() {
     auto* screen = engine::World().FindComponent<ScreenT>();
@@ -61,19 +59,21 @@ game::CatalogueEntry CloudScores(support::Harness& game, const std::string& id) 
 TEST(StoryPlay, TheLastStoryLevelGoesOnIntoTheEndlessRun) {
     support::Harness game(support::Game());
     ASSERT_TRUE(support::ReachMenu(game));
-    ASSERT_TRUE(game.WaitUntil([] { return StoryModeList::getLevelList().size() == 2; }, 600, "the story"));
+    ASSERT_TRUE(game.WaitUntil([] { return StoryModeList::getLevelList().size() >= 2; }, 600, "the story"));
+    const int storyLength = static_cast<int>(StoryModeList::getLevelList().size());
+    const std::string lastStory = StoryModeList::getLevelList().back();
     ASSERT_TRUE(game.WaitUntil([] { return game::BackendController::Instance().StatsLoaded(); }, 600,
                                "the player's statistics"));
 
     // The last story level.
-    engine::Preferences::Shared().SetInt("maxStory", 1);
+    engine::Preferences::Shared().SetInt("maxStory", storyLength - 1);
     StoryModeList::PlayNext();
     ASSERT_TRUE(game.WaitForScene("Playmode"));
-    ASSERT_EQ(LevelBuilder::_LevelForBuild.MetaData.ID, kTwoSteps);
+    ASSERT_EQ(LevelBuilder::_LevelForBuild.MetaData.ID, lastStory);
     Finish(game, true);
     game.Screenshot("story won");
-    EXPECT_EQ(engine::Preferences::Shared().GetInt("maxStory", 0), 2);
-    EXPECT_EQ(engine::Preferences::Shared().GetInt(std::string("story") + kTwoSteps, 0), 1);
+    EXPECT_EQ(engine::Preferences::Shared().GetInt("maxStory", 0), storyLength);
+    EXPECT_EQ(engine::Preferences::Shared().GetInt(std::string("story") + lastStory, 0), 1);
     EXPECT_EQ(game.CannotPress("Exit"), "") << "a story level can be left beside its next level";
 
     // Next: the endless run. Its first win starts both streaks and pays for the level's band.
@@ -111,7 +111,7 @@ TEST(StoryPlay, TheLastStoryLevelGoesOnIntoTheEndlessRun) {
     // The cloud counted every finished play.
     game.Seconds(1);
     std::map<std::string, std::pair<int, int>> plays;  // wins, losses
-    plays[kTwoSteps].first += 1;
+    plays[lastStory].first += 1;
     plays[runLevel].first += 1;
     plays[lostLevel].second += 2;
     for (const auto& [id, count] : plays) {

@@ -1,10 +1,17 @@
 #include "support/game_launch.hpp"
 
 #include "content/game_setup.hpp"
+#include "engine/device/paths.hpp"
 
 namespace support {
 
 LaunchOptions Game(LaunchOptions options) {
+    // The small starter world of the tests stands in front of the shipped one.
+    static const bool testWorld = [] {
+        engine::paths::AddAssetFolder(BOPVEX_TEST_ASSET_DIR);
+        return true;
+    }();
+    (void)testWorld;
     options.configure = [then = std::move(options.configure),
                          faults = options.faults](engine::Engine& engine) {
         content::ConfigureGameWithFaults(engine, faults);

@@ -9,7 +9,8 @@
 namespace support {
 
 /// The options with the game's configuration; a configure hook already in them runs after it
-/// (to change preferences or services before the first frame).
+/// (to change preferences or services before the first frame). The world is the tests' small
+/// starter world of two levels, whose remote settings are the shipped ones.
 LaunchOptions Game(LaunchOptions options = {});
 
 /// Waits for the menu and closes, by touch, the notice a launch may greet the player with.

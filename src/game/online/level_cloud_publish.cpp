@@ -117,7 +117,7 @@ void LevelCloud::SetOnlineLevel(Level level, std::function<void(bool)> onShare) 
     if (!store || creator.empty()) {
         if (store) {
             engine::log::Error("no display name; the level is not uploaded");
-            lastShareError = "Choose a name in your profile before publishing.";
+            lastShareError = "Choose a display name in your profile before publishing.";
         } else {
             engine::log::Error("no document store; the level is not uploaded");
             lastShareError = "The shared world cannot be reached.";

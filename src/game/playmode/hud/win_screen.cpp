@@ -271,6 +271,8 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool online) {
 
     if (!catalogue.empty()) LevelCloud::UpdateCommonLevelsInfoCollection(level.MetaData.ID, catalogue);
     if (!scores.empty()) LevelCloud::UpdateSingleLevelInfoDocument(level.MetaData.ID, scores);
+
+    OfferNotificationsOnce(PREFS_KEY_IS_FIRST_WIN);
 }
 
 void WinScreen::OfferNextStory(const Level& level) {
@@ -286,7 +288,6 @@ void WinScreen::OfferNextStory(const Level& level) {
     ++StoryModeList::levelsRandomStreak;
     ++StoryModeList::levelsRandomStreaNoSkips;
     StoryModeList::levelsRandomCoins += StoryModeList::RandomLevelCoins(level.results.GetDifficulty());
-    OfferNotificationsOnce(PREFS_KEY_IS_FIRST_WIN);
 }
 
 void WinScreen::SetPanels(bool online) {
