@@ -1,5 +1,6 @@
 // Turns a text map into the level document the game reads:
 //   bopvex-levelmap MAP.txt OUT.json
+// and writes the map's hint beside it, as OUT.hint (empty when the map has none).
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -18,7 +19,10 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(std::filesystem::path(argv[2]).parent_path());
         std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
         out << document;
-        if (!out) {
+        const std::string hintPath = std::filesystem::path(argv[2]).replace_extension(".hint").string();
+        std::ofstream hint(hintPath, std::ios::binary | std::ios::trunc);
+        hint << map.hint;
+        if (!out || !hint) {
             std::cerr << argv[2] << ": cannot be written\n";
             return 1;
         }

@@ -3,7 +3,7 @@
 # by commas).
 cmake_policy(SET CMP0057 NEW)
 string(REPLACE "," ";" KEEP "${KEEP}")
-file(GLOB documents "${FOLDER}/*.json")
+file(GLOB documents "${FOLDER}/*.json" "${FOLDER}/*.hint")
 foreach(document ${documents})
   get_filename_component(name ${document} NAME)
   if(NOT name IN_LIST KEEP)

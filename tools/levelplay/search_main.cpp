@@ -93,6 +93,14 @@ int main(int argc, char** argv) {
             std::cerr << shipped->id << ": no winning touches in " << options.tries << " tries\n";
             return 1;
         }
+        // Some levels carry state from one play to the next; keep only a list that wins the way the
+        // replay test plays it, after an untouched run.
+        levelplay::PlayLevel(game, level, {}, {.afterLastGesture = 12.0});
+        if (!levelplay::PlayLevel(game, level, *found).Won()) {
+            std::cerr << shipped->id << ": the touches found do not win again after an untouched run; "
+                      << "try another --seed\n";
+            return 1;
+        }
         const std::string text = levelplay::FormatTouchList(*found);
         if (output.empty()) {
             std::cout << text;

@@ -5,6 +5,7 @@
 
 #include "content/blocks/block_catalogue.hpp"
 #include "content/hud/hud_parts.hpp"
+#include "content/menus/training_levels.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
 #include "game/foundation/level_builder.hpp"
@@ -52,11 +53,7 @@ void BuildWinConditionHint(Object& hud, game::PlaymodeUIManager& manager) {
 void BuildTrainingHint(Object& hud) {
     Object& area = kit::Place(hud, {0, 1440, 1080, 360}, "training hint");
     auto& hints = area.Add<TrainingTexts>();
-    hints.texts = {
-        "Hold below the robot, pull back and let go to jump. A quick tap jumps at once.",
-        "Tap slanting beside the robot to slide along the ground and under low blocks.",
-        "Aim longer jumps with a hold: the dotted arc shows where you land.",
-    };
+    hints.texts = TrainingHints();
     Object& band = kit::Node(area, "fader");
     band.Get<eui::RectTransform>()->Stretch();
     hints.fader = kit::Paint(band, {}, theme::kInk.WithAlpha(0.35f));

@@ -1,7 +1,9 @@
 #include "content/menus/training_levels.hpp"
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,21 +25,48 @@ const std::vector<std::string>& TrainingLevelFiles() {
     return files;
 }
 
+namespace {
+
+// The document of a training level, or nothing when it is missing or does not read.
+std::optional<std::string> ReadDocument(const std::string& file) {
+    try {
+        std::ifstream in(engine::paths::Asset(file), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) throw std::runtime_error("cannot be read");
+        game::level_document::Read(text.str());
+        return text.str();
+    } catch (const std::exception& e) {
+        engine::log::Error("training level {}: {}", file, e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> TrainingHints() {
+    std::vector<std::string> hints;
+    for (const std::string& file : TrainingLevelFiles()) {
+        if (!ReadDocument(file)) continue;
+        std::string hint;
+        const std::string hintFile = std::filesystem::path(file).replace_extension(".hint").string();
+        if (const auto path = engine::paths::FindAsset(hintFile); !path.empty()) {
+            std::ifstream in(path, std::ios::binary);
+            std::getline(in, hint);
+        }
+        hints.push_back(hint);
+    }
+    return hints;
+}
+
 void FillTrainingList(game::TrainingList& list) {
     list.levelsName.clear();
     list.levelsData.clear();
     for (const std::string& file : TrainingLevelFiles()) {
-        try {
-            std::ifstream in(engine::paths::Asset(file), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            if (!in) throw std::runtime_error("cannot be read");
-            game::Level level = game::level_document::Read(text.str());
-            list.levelsName.push_back(level.MetaData.LevelName);
-            list.levelsData.push_back(text.str());
-        } catch (const std::exception& e) {
-            engine::log::Error("training level {}: {}", file, e.what());
-        }
+        const std::optional<std::string> document = ReadDocument(file);
+        if (!document) continue;
+        list.levelsName.push_back(game::level_document::Read(*document).MetaData.LevelName);
+        list.levelsData.push_back(*document);
     }
 }
 

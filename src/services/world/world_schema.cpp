@@ -75,7 +75,10 @@ void World::Impl::Seed(const std::string& dir) {
     json ids = json::array();
     std::vector<fs::path> files;
     if (fs::is_directory(fs::path(dir) / "levels")) {
-        for (auto& entry : fs::directory_iterator(fs::path(dir) / "levels")) files.push_back(entry.path());
+        for (auto& entry : fs::directory_iterator(fs::path(dir) / "levels")) {
+            if (entry.path().extension() == ".json")
+                files.push_back(entry.path());  // a level's hint lies beside it
+        }
     }
     std::sort(files.begin(), files.end());
     for (auto& file : files) {
