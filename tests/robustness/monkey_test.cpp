@@ -164,7 +164,9 @@ TEST(SceneLoads, FiveHundredLoadsLeaveMemoryFlat) {
     game.Frames(4);
     // Load 300 and load 500 are both menus.
     EXPECT_LE(table.LiveCount(), liveAt300 + liveAt300 / 100) << "objects live on after their scene";
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)
+    (void)heapAt300;  // the sanitizer's allocator keeps freed memory aside for a while
+#else
     EXPECT_LE(mallinfo2().uordblks, heapAt300 + heapAt300 / 20 + (1u << 20))
         << "the heap grows with every load";
 #endif

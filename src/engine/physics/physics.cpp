@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <deque>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -712,23 +711,9 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
     }
 
     // Every component of the collider's object and of its Rigidbody's object, enabled or not.
-    // The receiver lists are kept and reused, one for each depth of handlers that cause contact
-    // events of their own: a step delivers thousands of events, and none needs an allocation.
-    static std::vector<Handle<Component>>& ReceiverList(size_t depth) {
-        static std::deque<std::vector<Handle<Component>>> lists;
-        while (lists.size() <= depth) lists.emplace_back();
-        lists[depth].clear();
-        return lists[depth];
-    }
-
     template <class Fn>
     static void SendTo(Collider& c, Fn&& fn) {
-        static size_t depth = 0;
-        std::vector<Handle<Component>>& receivers = ReceiverList(depth);
-        struct Deeper {
-            Deeper() { ++depth; }
-            ~Deeper() { --depth; }
-        } deeper;
+        std::vector<Handle<Component>> receivers;
         for (auto& comp : c.GetObject().Components()) receivers.emplace_back(comp.get());
         Rigidbody* rb = BodyOf(c);
         if (rb && &rb->GetObject() != &c.GetObject()) {
