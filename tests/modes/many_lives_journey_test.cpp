@@ -52,6 +52,14 @@ void LoseByFalling(support::Harness& game) {
     game.Frames(5);
 }
 
+/// A rewarded skip shows its card when an ad network is up: it is watched to the end and closed.
+void WatchAdIfShown(support::Harness& game) {
+    game.Frames(10);
+    if (!Active(game, "CloseAd")) return;
+    game.Seconds(5.5);
+    ASSERT_TRUE(game.Press("CloseAd"));
+}
+
 TEST(ManyLivesJourney, LivesRunOutAndTheRunEndsWithItsScreenInTheMenu) {
     support::Harness game(support::Game());
     StartRun(game, 2);
@@ -114,6 +122,7 @@ TEST(ManyLivesJourney, SkippingPastTheLastLevelEndsTheRunWithItsScreen) {
     const std::string first = game::LevelBuilder::_LevelForBuild.MetaData.LevelName;
     LoseByFalling(game);
     ASSERT_TRUE(game.Press("FailSkip"));
+    WatchAdIfShown(game);
     ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 600, "the next level's intro"));
     EXPECT_NE(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, first);
     EXPECT_EQ(TheRun().GetLives(), 30) << "the skip gave the lost life back";
@@ -123,6 +132,7 @@ TEST(ManyLivesJourney, SkippingPastTheLastLevelEndsTheRunWithItsScreen) {
     // The starter world has two levels: past the second one the run has nothing left to play.
     LoseByFalling(game);
     ASSERT_TRUE(game.Press("FailSkip"));
+    WatchAdIfShown(game);
     ASSERT_TRUE(game.WaitForScene("Menu", 600));
     EXPECT_FALSE(ManyLives::isActive);
     ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunEnd"); }, 60, "the end screen"));

@@ -37,8 +37,8 @@ std::string ReadFile(const fs::path& path) {
 std::vector<std::string> LevelSeeds() {
     std::vector<std::string> seeds;
     for (const char* folder : {"levels/training", "world/levels"})
-        for (const auto& entry : fs::directory_iterator(fs::path(BOPVEX_ASSET_DIR) / folder))
-            seeds.push_back(ReadFile(entry.path()));
+        for (const auto& entry : fs::directory_iterator(fs::path(BOPVEX_GENERATED_ASSET_DIR) / folder))
+            if (entry.path().extension() == ".json") seeds.push_back(ReadFile(entry.path()));
     game::Level every;
     every.StructInfo.levelScreens = {2, 1};
     every.StructInfo.PlayerSpawnPoint = {1, 30, 0};
@@ -203,7 +203,7 @@ TEST(Fuzz, DamagedServerRequestsAreAnsweredWithErrors) {
     fs::create_directories(folder);
     services::WorldOptions options;
     options.path = (folder / "world.sqlite").string();
-    options.seed_dir = (fs::path(BOPVEX_ASSET_DIR) / "world").string();
+    options.seed_dir = BOPVEX_TEST_WORLD_DIR;
     services::Error error;
     auto world = services::World::Open(options, &error);
     ASSERT_TRUE(world) << error.message;

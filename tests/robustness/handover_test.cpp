@@ -68,7 +68,7 @@ TEST_F(Handover, FinishedPlaysCountedOnTheWorkerAllArrive) {
     services::MainThreadQueue queue;
     services::ConnectOptions options;
     options.data_folder = folder.string();
-    options.seed_dir = (fs::path(BOPVEX_ASSET_DIR) / "world").string();
+    options.seed_dir = BOPVEX_TEST_WORLD_DIR;
     services::Error error;
     auto client = services::Connect(options, queue, &error);
     auto life = services::MakeLifetime();
@@ -82,7 +82,7 @@ TEST_F(Handover, FinishedPlaysCountedOnTheWorkerAllArrive) {
     }
     ASSERT_TRUE(loggedIn);
     LevelCloud::SetStore(client.get());
-    const std::string id = "online_mapFirst Hop (by QOR)";
+    const std::string id = "online_mapFirst Hop (by Bopvex)";
     constexpr int kPlays = 40;
     for (int i = 0; i < kPlays; ++i)
         LevelCloud::UpdateCommonLevelsInfoCollection(id, {{"c", game::CatalogueValue::Int(1)}});

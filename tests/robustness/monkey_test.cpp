@@ -133,7 +133,7 @@ TEST(SceneLoads, FiveHundredLoadsLeaveMemoryFlat) {
     support::Harness game(support::Game());
     ASSERT_TRUE(support::ReachMenu(game));
     const game::Level level = game::level_document::Read(
-        ReadFile(fs::path(BOPVEX_ASSET_DIR) / "world" / "levels" / "first_hop.json"));
+        ReadFile(fs::path(BOPVEX_GENERATED_ASSET_DIR) / "world" / "levels" / "first_hop.json"));
     auto load = [&](int i) {
         switch (i % 3) {
             case 0:

@@ -291,15 +291,25 @@ engine::Object* Harness::Find(std::string_view name, bool activeOnly) {
         o.CollectInChildren(texts);
         return std::any_of(texts.begin(), texts.end(), [name](auto* t) { return t->text == name; });
     };
+    // Of several shown ones, the one a finger would reach: the one on top at its own centre.
+    auto onTop = [this](engine::Object& o) {
+        return Canvases().Raycast(o.Get<engine::ui::RectTransform>()->ScreenRect().Center()) == &o;
+    };
     const auto rects = Engine().FindComponents<engine::ui::RectTransform>();
     for (int pass = 0; pass < 2; ++pass) {
         engine::Object* inactive = nullptr;
+        engine::Object* shown = nullptr;
         for (auto* rect : rects) {
             engine::Object& o = rect->GetObject();
             if (pass == 0 ? (o.name != name || !IsTarget(o)) : !labelled(o)) continue;
-            if (o.ActiveInHierarchy()) return &o;
-            if (!inactive) inactive = &o;
+            if (o.ActiveInHierarchy()) {
+                if (onTop(o)) return &o;
+                if (!shown) shown = &o;
+            } else if (!inactive) {
+                inactive = &o;
+            }
         }
+        if (shown) return shown;
         if (inactive) return activeOnly ? nullptr : inactive;
     }
     return nullptr;
