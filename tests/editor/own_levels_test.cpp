@@ -20,7 +20,13 @@ class OwnLevelsTest : public EditorTest {
     game::LevelsInfoScreen* Build(bool forPlay) {
         EXPECT_TRUE(support::ReachMenu(game));
         game::LevelsInfoScreen* list = nullptr;
-        game.Press(forPlay ? "MyLevelsButton" : "Editor");
+        if (forPlay) {
+            game.Press("MenuButton");
+            game.Frames(5);
+            game.Press("OwnLevelsEntry");
+        } else {
+            game.Press("Editor");
+        }
         for (auto* screen : game.Engine().FindComponents<game::LevelsInfoScreen>()) {
             if (screen->forPlay == forPlay) list = screen;
         }

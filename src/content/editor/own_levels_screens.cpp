@@ -164,19 +164,14 @@ game::LevelsInfoScreen& BuildOwnLevelsScreen(engine::Engine& engine, bool forPla
 
 OwnLevelsEntry BuildEditorEntry(engine::Engine& engine) {
     Object& canvas = editor_ui::Overlay(engine, "EditorEntry", 5);
-    // Beside the menu's Play button: edit one's levels, or play them.
+    // Beside the menu's Play button; the list to play them is the Menu tab's "Your levels".
     Object& area = kit::Place(canvas, {720, 720, 300, 150});
-    auto& column = area.Add<eui::LayoutGroup>();
-    column.kind = eui::LayoutGroup::Kind::Column;
-    column.spacing = theme::kGap / 2;
+    area.Add<eui::LayoutGroup>().kind = eui::LayoutGroup::Kind::Row;
     eui::Button& open = kit::DarkButton(area, "Editor");
     open.GetObject().name = "Editor";
-    eui::Button& play = kit::DarkButton(area, "My levels");
-    play.GetObject().name = "MyLevelsButton";
     game::LevelsInfoScreen& edit = BuildOwnLevelsScreen(engine, false);
     game::LevelsInfoScreen& toPlay = BuildOwnLevelsScreen(engine, true);
     open.onClick.Subscribe(edit, [&edit] { edit.Show(); });
-    play.onClick.Subscribe(toPlay, [&toPlay] { toPlay.Show(); });
     game::OnlineHooks::confirmDelete = [e = engine::Handle<game::LevelsInfoScreen>(edit),
                                         p = engine::Handle<game::LevelsInfoScreen>(toPlay)](
                                            const std::string& name, const std::function<void()>& deleted) {

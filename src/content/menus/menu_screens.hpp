@@ -11,7 +11,7 @@ class TrainScreen;
 namespace content::menus {
 
 /// Reference pixels of a training row.
-inline constexpr float kTrainRowHeight = 132.0f;
+inline constexpr float kTrainRowHeight = 112.0f;  // ten rows fit above Back
 
 /// The front screen: the title, the robot on its blocks and the gold Play button.
 engine::Object& BuildFrontScreen(engine::Engine& engine, game::MainMenuManager& menu);

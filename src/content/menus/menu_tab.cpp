@@ -38,7 +38,7 @@ Object& BuildMenuTab(engine::Engine& engine, Object& front, const ModeEntries& e
     back.onClick.Subscribe(screen, [&screen] { screen.SetActive(false); });
     screen.SetActive(false);
 
-    Object& area = kit::Place(front, {40, 1720, 320, theme::kButtonHeight}, "menu");
+    Object& area = kit::Place(front, {40, 1720, 236, theme::kButtonHeight}, "menu");
     eui::Button& tab = kit::DarkButton(area, "Menu");
     tab.GetObject().name = "MenuButton";
     tab.GetObject().Get<eui::RectTransform>()->Stretch();

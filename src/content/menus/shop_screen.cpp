@@ -177,7 +177,7 @@ game::Screen& BuildShopScreen(engine::Engine& engine) {
 }
 
 void BuildSkinsButton(Object& front, game::Screen& shop) {
-    Object& area = kit::Place(front, {700, 1720, 330, theme::kButtonHeight}, "skins");
+    Object& area = kit::Place(front, {784, 1720, 236, theme::kButtonHeight}, "skins");
     eui::Button& skins = kit::DarkButton(area, "Skins");
     skins.GetObject().name = "SkinsButton";
     skins.GetObject().Get<eui::RectTransform>()->Stretch();

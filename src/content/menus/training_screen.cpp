@@ -46,14 +46,14 @@ game::TrainScreen& BuildTrainingScreen(engine::Engine& engine, game::MainMenuMan
     screen.name = "Training";
     auto& train = screen.Add<game::TrainScreen>();
 
-    Object& head = kit::Place(screen, {70, 150, 940, 220}, "head");
+    Object& head = kit::Place(screen, {70, 70, 940, 220}, "head");
     kit::Overlay(head, "Training", theme::kTitleSize + 16, theme::kGold, eui::Align::Center, true, 0, 0, 0,
                  90);
     kit::Overlay(head, "Learn the moves, one level at a time", theme::kBodySize, theme::kMuted,
                  eui::Align::Center, false, 0, 0, 130);
 
-    Object& panel = kit::Panel(screen, {70, 430, 940, 0});
-    Object& rows = kit::Column(panel, theme::kGap);
+    Object& panel = kit::Panel(screen, {70, 300, 940, 0});
+    Object& rows = kit::Column(panel, theme::kGap * 0.7f);
     kit::Want(rows, -1, 0);
     train.layout = *rows.Get<eui::LayoutGroup>();
     train.buttonTemplate = AssembleRow;

@@ -57,7 +57,8 @@ void BuildManyLivesEntry(engine::Engine& world, Object& front) {
     Tune(manager);
     Object& busy = BuildBusyPanel(world);
 
-    Object& area = kit::Place(front, {240, 1420, 600, theme::kButtonHeight}, "x lives");
+    // The third of the menu's bottom tabs.
+    Object& area = kit::Place(front, {536, 1720, 236, theme::kButtonHeight}, "x lives");
     eui::Button& button = kit::Button(area, "X Lives", kit::Style::Cyan);
     button.GetObject().name = "XLivesButton";
     button.GetObject().Get<eui::RectTransform>()->Stretch();

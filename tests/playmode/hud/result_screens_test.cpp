@@ -46,7 +46,7 @@ TEST_F(ResultScreens, FirstWinSetsEveryRecordAndHighlightsThem) {
     EXPECT_TRUE(Shown(Win()._newTimeRecord));
     EXPECT_TRUE(Shown(Win()._newJumpRecord));
     EXPECT_EQ(Win()._timeText->text, "<color=#F6BF31>00:12:500</color>");
-    EXPECT_EQ(Win()._bestTimeText->text, "00:00:000") << "the best before this play, plain";
+    EXPECT_EQ(Win()._bestTimeText->text, "-") << "no earlier best: not a time of nought";
     EXPECT_EQ(Win()._jumpsText->text, "<color=#F6BF31>7</color> /  7");
     EXPECT_EQ(Win()._groundJumpText->text, "<color=#F6BF31>4</color> / 4");
     EXPECT_EQ(Records().TimeBestScore, 12.5f);

@@ -200,9 +200,16 @@ void WinScreen::Init(float time, int jumps, int groundJumps, bool online) {
             SaveOwnLevel();
         }
     }
-    Write(_bestScoreOwner, results.TimeBestScore_Owner.empty() ? "" : "by " + results.TimeBestScore_Owner);
     Write(_timeText, timeRecord ? Gold(TimeFormat(time)) : TimeFormat(time));
-    Write(_bestTimeText, timeRecord ? TimeFormat(previousBest) : Gold(TimeFormat(previousBest)));
+    if (previousBest == 0.0f) {
+        // A first win has no earlier best to show.
+        Write(_bestScoreOwner, "");
+        Write(_bestTimeText, "-");
+    } else {
+        Write(_bestScoreOwner,
+              results.TimeBestScore_Owner.empty() ? "" : "by " + results.TimeBestScore_Owner);
+        Write(_bestTimeText, timeRecord ? TimeFormat(previousBest) : Gold(TimeFormat(previousBest)));
+    }
 
     // Jumps.
     const bool jumpRecord = jumps < results.JumpBestScore || results.JumpBestScore == kNoRecord;
