@@ -286,7 +286,7 @@ void WinScreen::OfferNextStory(const Level& level) {
     ++StoryModeList::levelsRandomStreak;
     ++StoryModeList::levelsRandomStreaNoSkips;
     StoryModeList::levelsRandomCoins += StoryModeList::RandomLevelCoins(level.results.GetDifficulty());
-    OfferNotificationsOnce(PREFS_KEY_IS_FIRST_WIN);
+    RequestNotificationPermissionIfFirstMoney();
 }
 
 void WinScreen::SetPanels(bool online) {
