@@ -146,6 +146,27 @@ TEST(ManyLivesJourney, OutOfLivesTheRunCanEndWithoutTheAd) {
     EXPECT_EQ(TheRun().adWatches, 0);
 }
 
+TEST(ManyLivesJourney, TheIntroCanLeaveTheRunAfterAskingOnce) {
+    support::Harness game(support::Game());
+    ASSERT_TRUE(support::ReachMenu(game));
+    ASSERT_TRUE(game.Press("X Lives"));
+    ASSERT_TRUE(game.WaitForScene("Playmode", 600));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 60, "the run's intro"));
+    ASSERT_TRUE(game.Press("RunIntroLeave"));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunExit"); }, 30, "the exit question"));
+    ASSERT_TRUE(game.Press("Stay"));
+    game.Frames(2);
+    EXPECT_FALSE(Active(game, "RunExit"));
+    EXPECT_TRUE(Active(game, "RunIntro")) << "staying keeps the level waiting for its start";
+    EXPECT_TRUE(ManyLives::isActive);
+
+    ASSERT_TRUE(game.Press("RunIntroLeave"));
+    ASSERT_TRUE(game.Press("Leave"));
+    ASSERT_TRUE(game.WaitForScene("Menu"));
+    EXPECT_FALSE(ManyLives::isActive);
+    EXPECT_TRUE(game.WaitUntil([&] { return Active(game, "RunEnd"); }, 60, "the end screen"));
+}
+
 TEST(ManyLivesJourney, PausingOffersASkipOnlyWhileOneRemainsAndARestartCostsALife) {
     support::Harness game(support::Game());
     StartRun(game, 5);

@@ -57,6 +57,9 @@ void BuildIntro(engine::Engine& world, game::ManyLivesHud& run) {
     run.introStage = kit::Label(panel, "", theme::kHeadingSize, theme::kCyan, eui::Align::Center, true);
     run.introTries = kit::Label(panel, "", theme::kBodySize, theme::kText, eui::Align::Center);
     Object& buttons = kit::ButtonRow(panel);
+    eui::Button& leave = kit::DarkButton(buttons, "Exit");
+    leave.GetObject().name = "RunIntroLeave";
+    run.introLeave = leave;
     eui::Button& start = kit::MainButton(buttons, "Start");
     kit::Want(start.GetObject(), 360, theme::kButtonHeight, 1.6f);
     run.introStart = start;

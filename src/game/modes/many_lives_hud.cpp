@@ -71,6 +71,12 @@ void ManyLivesHud::OnCreate() {
     HookOffers();
     WireAdExit();
     if (eui::Button* b = introStart.Get()) b->onClick.Subscribe(*this, [this] { StartLevel(); });
+    if (eui::Button* b = introLeave.Get()) {
+        b->onClick.Subscribe(*this, [this] {
+            AudioManager::PlayClick();
+            if (Screen* confirm = exitConfirm.Get()) confirm->Show();
+        });
+    }
     if (eui::Button* b = winNext.Get()) {
         b->onClick.Subscribe(*this, [next = winNext] {
             AudioManager::PlayClick();

@@ -33,6 +33,8 @@ class ManyLivesHud : public engine::Component {
     engine::Handle<Screen> intro;
     engine::Handle<engine::ui::Text> introNumber, introTries, introStage;
     engine::Handle<engine::ui::Button> introStart;
+    /// The intro's way out: asks first, with the exit confirmation.
+    engine::Handle<engine::ui::Button> introLeave;
     /// The bar's life and gear counters and the pending lives ("+1").
     engine::Handle<engine::ui::Text> lives, pauseLives, plusLives, gears;
     /// Pieces shown only in a run.
