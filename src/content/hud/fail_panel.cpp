@@ -36,6 +36,7 @@ game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager
     watch.GetObject().Get<eui::RectTransform>()->Stretch();
     fail.adsPanel = offer;
     fail.adsButton = watch;
+    offer.SetActive(false);
 
     // An online level's votes; the row is hidden with its buttons for other levels.
     online::VoteRow votes = online::VoteButtons(panel);

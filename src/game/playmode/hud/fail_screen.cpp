@@ -41,7 +41,6 @@ void ShowVotes(const engine::Handle<eui::Button>& like, const engine::Handle<eui
 void FailScreen::OnCreate() {
     if (eui::Button* edit = editLevel.Get()) edit->onClick.Subscribe(*this, [] { EditPlayedLevel(); });
     if (eui::Button* ad = adsButton.Get()) ad->onClick.Subscribe(*this, [this] { ShowAdDailySkip(); });
-    SetShown(adsPanel, false);
 }
 
 void FailScreen::OnFrame() {
@@ -110,7 +109,8 @@ void FailScreen::ShowAdDailySkip() {
 }
 
 void FailScreen::AdReward() {
-    LevelOfSevenDay::MarkLevelAsCompleted(LevelBuilder::_LevelForBuild.GetOnlineName());
+    // The id the level is listed under, whatever its text names as creator.
+    LevelOfSevenDay::MarkLevelAsCompleted(LevelBuilder::_LevelForBuild.MetaData.ID);
     if (LevelOfSevenDay::CompletedAllThisWeek()) MoneyFall::IsFinalX2ScreenShouldBeDisplayed = true;
     if (PlaymodeUIManager* ui = PlaymodeUIManager::_instance.Get()) ui->ExitMenu();
 }
