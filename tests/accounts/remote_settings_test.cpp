@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "account_world.hpp"
+#include "game/accounts/account_services.hpp"
 #include "game/accounts/remote_start_settings.hpp"
 #include "game/accounts/start_notifications.hpp"
 #include "game/menus/money_fall.hpp"
@@ -58,6 +59,10 @@ TEST(RemoteSettings, FetchedOncePerLaunchForAFullAccount) {
     StartNotifications::OnSettings.Subscribe(menu, [&](const RemoteStartSettings& s) {
         ++fetched;
         EXPECT_TRUE(s.greeting.has_value());
+        // The starter versions are whole numbers, so the update prompts can run; this build is current.
+        ASSERT_TRUE(s.lastVersion.has_value() && s.minVersion.has_value());
+        EXPECT_EQ(CheckVersion(AccountServices::Get().settings.appVersion, *s.lastVersion, *s.minVersion),
+                  UpdatePrompt::None);
     });
     w.Prefs().SetInt("FirstTime", 1);
     menu.Add<StartNotifications>();

@@ -157,6 +157,14 @@ TEST_F(OwnLevelsTest, TheMenusListForPlayShowsTheLevelFirstThenPlaysIt) {
     game.Press("LevelRow");
     ASSERT_TRUE(game.WaitForObject("Level info"));
     game.Screenshot("level-info");
+    // The player's own level is not in the shared world: no votes, but the way to publish it.
+    EXPECT_EQ(game.Engine().Find("votes panel"), nullptr);
+    ASSERT_TRUE(game.Press("Publish level"));
+    ASSERT_TRUE(game.WaitForObject("Published", 300));
+    game.Screenshot("published");
+    ASSERT_TRUE(game.Press("OK"));
+    game.Frames(2);
+    EXPECT_EQ(game.Engine().Find("Published"), nullptr);
     // The information screen's own Play (the front screen has one too, under it).
     engine::Object* info = game.Engine().Find("Level info");
     std::vector<engine::ui::Button*> buttons;

@@ -5,6 +5,7 @@
 
 #include "content/blocks/block_catalogue.hpp"
 #include "content/game_setup.hpp"
+#include "engine/device/paths.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/storage/preferences.hpp"
@@ -114,7 +115,12 @@ TEST(HelpScreen, EveryCatalogueBlockHasATileThatExplainsIt) {
     auto* help = game.Engine().FindComponent<HelpScreenManager>();
     ASSERT_TRUE(help && help->IsActive());
     size_t tiles = 0;
-    for (const auto& group : help->groups) tiles += group.blocks.size();
+    for (const auto& group : help->groups) {
+        tiles += group.blocks.size();
+        // Each tile shows real art: the enemies' pictures live with the enemies, not the blocks.
+        for (const auto& block : group.blocks)
+            EXPECT_FALSE(engine::paths::FindAsset(block.sprite).empty()) << block.sprite;
+    }
     EXPECT_EQ(tiles, content::BlockKinds().size());
     for (const auto& w : help->_blockSelectingWindows) EXPECT_FALSE(w->ActiveSelf());
     game.Screenshot("groups");

@@ -75,8 +75,8 @@ inline void CloseRain(Harness& game) {
     EXPECT_FALSE(fall->GetObject().ActiveSelf()) << "a tap closes the rain";
 }
 
-/// Plays the level of the named row to its finish and comes back to the menu.
-inline bool PlayAndWin(Harness& game, const std::string& row) {
+/// Opens the named row's level from its information screen and waits for the robot.
+inline bool PlayRow(Harness& game, const std::string& row) {
     // The daily rows fill once the remote settings have answered.
     if (!game.WaitForObject(row, 300) || !game.Press(row)) return false;
     auto* info = game.Engine().FindComponent<game::LevelInfoScreen>();
@@ -94,14 +94,20 @@ inline bool PlayAndWin(Harness& game, const std::string& row) {
                         "the robot")) {
         return false;
     }
-    game.Frames(20);
+    game.Frames(60);
+    return true;
+}
+
+/// Plays the level of the named row to its finish and comes back to the menu.
+inline bool PlayAndWin(Harness& game, const std::string& row) {
+    if (!PlayRow(game, row)) return false;
     const auto& finish = game::LevelBuilder::_LevelForBuild.StructInfo.FinishPosition;
     game.Engine().FindComponent<game::PlayerController>()->GetTransform().SetPosition(
         {finish.x, finish.y + 2.0f});
     auto* win = game.Engine().FindComponent<game::WinScreen>();
     if (!game.WaitUntil([&] { return win && win->GetObject().ActiveInHierarchy(); }, 400, "the win"))
         return false;
-    game.Frames(5);
+    game.Frames(30);
     // Every few wins bring an interstitial card, which the player closes first.
     if (engine::Object* card = game.Engine().Find("CloseAd"); card && card->ActiveInHierarchy()) {
         game.Press("CloseAd");

@@ -5,8 +5,10 @@
 #include "daily_journey.hpp"
 #include "daily_world.hpp"
 #include "engine/storage/preferences.hpp"
+#include "game/ads/ads_manager.hpp"
 #include "game/modes/level_of_day.hpp"
 #include "game/online/online_level_screen.hpp"
+#include "game/playmode/playmode_manager.hpp"
 
 namespace modes_test {
 namespace {
@@ -33,6 +35,26 @@ int WinChallengeLevel(Harness& game, int weekBonus = 0) {
         EXPECT_EQ(Balance(), before + paid + weekBonus) << "what closing the rain adds";
     }
     return paid;
+}
+
+TEST(DailyModesJourney, ALostChallengeLevelCountsAsDoneForARewardedAd) {
+    std::filesystem::path folder;
+    support::Harness game(DailyWorld(folder));
+    SetDate(0);
+    ASSERT_TRUE(OpenMenu(game));
+    ASSERT_TRUE(game.WaitUntil([] { return game::AdsManager::_isInitialized == true; }, 600, "the ads"));
+    ASSERT_TRUE(PlayRow(game, "ChallengeRow"));
+    game::PlaymodeManager::OnGameOver(false);
+    ASSERT_TRUE(game.WaitForObject("DailySkipAd", 60));
+    game.Frames(2);
+    game.Screenshot("daily skip offer");
+    ASSERT_TRUE(game.Press("DailySkipAd"));
+    ASSERT_TRUE(game.WaitForObject("CloseAd"));
+    game.Seconds(5.5);
+    ASSERT_TRUE(game.Press("CloseAd"));
+    ASSERT_TRUE(game.WaitForScene("Menu", 300));
+    ASSERT_TRUE(OpenMenu(game));
+    EXPECT_EQ(Challenge(game)->LevelsOfSevenDaysChallenge->GetTodayCompletedLevelsCount(), 1);
 }
 
 TEST(DailyModesJourney, TheLevelOfTheDayPaysOnceADayAndAMissedDayRestartsTheChallenge) {

@@ -8,6 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "game/accounts/backend_controller.hpp"
 #include "game/accounts/exp_tables.hpp"
+#include "game/ads/ads_manager.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/menus/money_fall.hpp"
 #include "game/modes/disco.hpp"
@@ -79,10 +80,10 @@ TEST(ManyLivesJourney, LivesRunOutAndTheRunEndsWithItsScreenInTheMenu) {
     EXPECT_EQ(TheRun().GetLives(), 0);
     EXPECT_FALSE(game.CannotPress("Retry").empty()) << "no life left to retry with";
 
-    // Leaving is asked first while a skip remains; leaving ends the run.
+    // With no life left the run's ad for more lives is offered first; declining ends the run.
     ASSERT_TRUE(game.Press("Exit"));
-    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunExit"); }, 30, "the exit question"));
-    ASSERT_TRUE(game.Press("Leave"));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunAdExit"); }, 30, "the offer of more lives"));
+    ASSERT_TRUE(game.Press("End the run"));
     ASSERT_TRUE(game.WaitForScene("Menu"));
     EXPECT_FALSE(ManyLives::isActive);
     ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunEnd"); }, 60, "the end screen"));
@@ -98,6 +99,79 @@ TEST(ManyLivesJourney, LivesRunOutAndTheRunEndsWithItsScreenInTheMenu) {
     ASSERT_TRUE(game.WaitForScene("Playmode", 600));
     EXPECT_TRUE(ManyLives::isActive);
     EXPECT_EQ(TheRun().GetLives(), 2);
+}
+
+/// Loses the level at once and waits for the fail screen.
+void LoseNow(support::Harness& game) {
+    game::PlaymodeManager::OnGameOver(false);
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "Fail"); }, 60, "the fail screen"));
+    game.Frames(5);
+}
+
+/// A run of one life, lost, then left: with no life left the run offers its ad for more lives.
+void LoseTheOnlyLifeAndLeave(support::Harness& game) {
+    StartRun(game, 1);
+    ASSERT_TRUE(game.WaitUntil([] { return game::AdsManager::_isInitialized == true; }, 600, "the ads"));
+    LoseNow(game);
+    ASSERT_EQ(TheRun().GetLives(), 0);
+    ASSERT_TRUE(game.Press("Exit"));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunAdExit"); }, 30, "the offer of more lives"));
+    EXPECT_FALSE(Active(game, "RunExit"));
+}
+
+TEST(ManyLivesJourney, OutOfLivesAnAdGivesMoreLivesOnceAndLeavingEndsTheRun) {
+    support::Harness game(support::Game());
+    LoseTheOnlyLifeAndLeave(game);
+    game.Screenshot("out of lives");
+    ASSERT_TRUE(game.Press("Watch an ad"));
+    ASSERT_TRUE(game.WaitForObject("CloseAd"));
+    game.Seconds(5.5);
+    ASSERT_TRUE(game.Press("CloseAd"));
+    game.Frames(5);
+    EXPECT_EQ(TheRun().GetLives(), TheRun().AdLivesReward);
+    EXPECT_FALSE(Active(game, "RunAdExit"));
+    EXPECT_EQ(game.CannotPress("Retry"), "") << "lives to retry with again";
+
+    // The ad is once per run: the next time the player is only asked whether to leave.
+    ASSERT_TRUE(game.Press("Retry"));
+    ASSERT_TRUE(game.WaitForScene("Playmode"));
+    game.Frames(30);
+    TheRun().livesRemain = 1;
+    LoseNow(game);
+    ASSERT_TRUE(game.Press("Exit"));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunExit"); }, 30, "the exit question"));
+    EXPECT_FALSE(Active(game, "RunAdExit"));
+}
+
+TEST(ManyLivesJourney, OutOfLivesTheRunCanEndWithoutTheAd) {
+    support::Harness game(support::Game());
+    LoseTheOnlyLifeAndLeave(game);
+    ASSERT_TRUE(game.Press("End the run"));
+    ASSERT_TRUE(game.WaitForScene("Menu"));
+    EXPECT_FALSE(ManyLives::isActive);
+    EXPECT_TRUE(game.WaitUntil([&] { return Active(game, "RunEnd"); }, 60, "the end screen"));
+    EXPECT_EQ(TheRun().adWatches, 0);
+}
+
+TEST(ManyLivesJourney, TheIntroCanLeaveTheRunAfterAskingOnce) {
+    support::Harness game(support::Game());
+    ASSERT_TRUE(support::ReachMenu(game));
+    ASSERT_TRUE(game.Press("X Lives"));
+    ASSERT_TRUE(game.WaitForScene("Playmode", 600));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 60, "the run's intro"));
+    ASSERT_TRUE(game.Press("RunIntroLeave"));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunExit"); }, 30, "the exit question"));
+    ASSERT_TRUE(game.Press("Stay"));
+    game.Frames(2);
+    EXPECT_FALSE(Active(game, "RunExit"));
+    EXPECT_TRUE(Active(game, "RunIntro")) << "staying keeps the level waiting for its start";
+    EXPECT_TRUE(ManyLives::isActive);
+
+    ASSERT_TRUE(game.Press("RunIntroLeave"));
+    ASSERT_TRUE(game.Press("Leave"));
+    ASSERT_TRUE(game.WaitForScene("Menu"));
+    EXPECT_FALSE(ManyLives::isActive);
+    EXPECT_TRUE(game.WaitUntil([&] { return Active(game, "RunEnd"); }, 60, "the end screen"));
 }
 
 TEST(ManyLivesJourney, PausingOffersASkipOnlyWhileOneRemainsAndARestartCostsALife) {

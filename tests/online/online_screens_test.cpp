@@ -81,6 +81,8 @@ TEST(OnlineScreens, BrowseALevelAndOpenItsInformation) {
     EXPECT_EQ(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, "First Hop");
     game.Frames(2);
     game.Screenshot("information");
+    EXPECT_NE(game.Engine().Find("votes panel"), nullptr) << "a shared level takes votes";
+    EXPECT_EQ(game.Engine().Find("Publish level"), nullptr) << "and is published already";
     game.Press("Close info");
     EXPECT_FALSE(g_screens.info->IsActive());
 

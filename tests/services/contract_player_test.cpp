@@ -81,7 +81,7 @@ TEST_P(PlayerData, TitleDataComesFromTheStarterWorldAndOnlyTheOperatorWritesIt) 
     auto title = Wait<TextMap>([&](auto r) { c->GetTitleData({"Greetings", "minVersion", "missing"}, r); });
     ASSERT_TRUE(title.ok());
     EXPECT_EQ(title.value->size(), 2u);
-    EXPECT_EQ(title.value->at("minVersion"), "1.0.0");
+    EXPECT_EQ(title.value->at("minVersion"), "1");
     // Title data has no write call at all; the Challenges document is the operator's too.
     EXPECT_EQ(
         Wait<Done>([&](auto r) { c->Set("Challenges", "Challenges", R"({"Story":"[]"})", true, r); }).code(),

@@ -63,6 +63,9 @@ struct BlockKind {
     game::BlockType connected = game::BlockType::none;
     /// What a colour button may turn it into, by kind (the orange button takes the second).
     std::vector<game::BlockType> replacing;
+    /// The picture under sprites/ for a kind whose art lives with its own family (the enemies);
+    /// empty for the blocks drawn in sprites/blocks.
+    std::string_view picture;
 };
 
 /// Every kind of the catalogue, in palette order within each group.
@@ -76,7 +79,7 @@ const game::BlockTemplate& NoneBlockTemplate();
 /// The catalogue as groups of templates, one per palette group, in palette order.
 const std::vector<game::BlockGroup>& BlockGroups();
 
-/// The sprite of a kind: "sprites/blocks/<name>.svg".
+/// The sprite of a kind: its own picture, else "sprites/blocks/<name>.svg".
 std::string SpritePath(const BlockKind& kind);
 
 /// The plain behaviour: a block that reacts only through the robot's and enemies' own rules.

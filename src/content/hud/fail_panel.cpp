@@ -1,5 +1,6 @@
 // The fail screen: the level's name in its difficulty colour, the band, the number of this try,
-// and Exit, Edit and the gold Retry; in the endless run also Skip.
+// and Exit, Edit and the gold Retry; in the endless run also Skip, in the seven-day challenge the
+// rewarded skip.
 #include "content/hud/hud_parts.hpp"
 #include "content/online/online_screens.hpp"
 #include "content/ui/kit_parts.hpp"
@@ -27,6 +28,15 @@ game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager
     run.failSkip = kit::Button(panel, "Skip this level", kit::Style::Cyan);
     run.failSkip->GetObject().name = "FailSkip";
     run.failSkip->GetObject().SetActive(false);
+    // A seven-day challenge level: counted as done for a rewarded ad.
+    Object& offer = kit::Node(panel, "daily skip offer");
+    kit::Want(offer, -1, theme::kButtonHeight);
+    eui::Button& watch = kit::Button(offer, "Count it done: watch an ad", kit::Style::Cyan);
+    watch.GetObject().name = "DailySkipAd";
+    watch.GetObject().Get<eui::RectTransform>()->Stretch();
+    fail.adsPanel = offer;
+    fail.adsButton = watch;
+    offer.SetActive(false);
 
     // An online level's votes; the row is hidden with its buttons for other levels.
     online::VoteRow votes = online::VoteButtons(panel);

@@ -30,8 +30,16 @@ void BuildPauseScreen(engine::Engine& world, game::PlaymodeUIManager& manager, g
     Object& lives = kit::InfoRow(panel, "Lives", "");
     run.pauseLives = lives.Children().back()->Get<eui::Text>();
     run.runObjects.emplace_back(&lives);
-    run.pauseSkip = kit::Button(panel, "Skip this level", kit::Style::Cyan);
-    run.pauseSkip->GetObject().name = "PauseSkip";
+    // In an X-lives run, while a skip remains: skip the level for a rewarded ad.
+    auto& offer = screen.Add<game::PauseSkipOffer>();
+    Object& skip = kit::Node(panel, "PauseSkip");
+    kit::Want(skip, -1, theme::kButtonHeight);
+    eui::Button& watch = kit::Button(skip, "Skip this level: watch an ad", kit::Style::Cyan);
+    watch.GetObject().name = "PauseSkipAd";
+    watch.GetObject().Get<eui::RectTransform>()->Stretch();
+    offer._pauseAdsSkipX = skip;
+    offer._pauseAdsButton = watch;
+    skip.SetActive(false);
     Object& buttons = kit::ButtonRow(panel);
     kit::DarkButton(buttons, "Exit").onClick.Subscribe(manager, [&manager] { manager.OnExitButtonClick(); });
     eui::Button& restart = kit::DarkButton(buttons, "Restart");
@@ -41,16 +49,6 @@ void BuildPauseScreen(engine::Engine& world, game::PlaymodeUIManager& manager, g
     kit::Want(resume.GetObject(), 260, theme::kButtonHeight, 1.4f);
     resume.onClick.Subscribe(manager, [&manager] { manager.OnPauseExitButtonClick(); });
 
-    // In an X-lives run: skip the level for a rewarded ad.
-    auto& offer = screen.Add<game::PauseSkipOffer>();
-    Object& skip = kit::Node(panel, "skip offer");
-    kit::Want(skip, -1, theme::kButtonHeight);
-    eui::Button& watch = kit::Button(skip, "Skip level: watch an ad", kit::Style::Dark);
-    watch.GetObject().name = "PauseSkipAd";
-    watch.GetObject().Get<eui::RectTransform>()->Stretch();
-    offer._pauseAdsSkipX = skip;
-    offer._pauseAdsButton = watch;
-    skip.SetActive(false);
     screen.SetActive(false);
     manager._pauseScreen = pause;
 }

@@ -1,11 +1,15 @@
 // The X-lives run in play mode: the lives and gears under the bar, the intro panel that holds a
-// new level until the player starts it, the exit confirmation and the end screen, which waits
-// inactive on a canvas of its own until the run ends.
+// new level until the player starts it, the exit confirmation, the offer of more lives for an ad
+// when none are left, and the end screen, which waits inactive on a canvas of its own until the
+// run ends.
+#include <fmt/format.h>
+
 #include "content/hud/hud_parts.hpp"
 #include "content/modes/many_lives_screens.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/ads/watch_ad_exit_screen.hpp"
 #include "game/modes/many_lives.hpp"
 #include "game/modes/many_lives_hud.hpp"
 #include "game/modes/many_lives_win_screen.hpp"
@@ -53,6 +57,9 @@ void BuildIntro(engine::Engine& world, game::ManyLivesHud& run) {
     run.introStage = kit::Label(panel, "", theme::kHeadingSize, theme::kCyan, eui::Align::Center, true);
     run.introTries = kit::Label(panel, "", theme::kBodySize, theme::kText, eui::Align::Center);
     Object& buttons = kit::ButtonRow(panel);
+    eui::Button& leave = kit::DarkButton(buttons, "Exit");
+    leave.GetObject().name = "RunIntroLeave";
+    run.introLeave = leave;
     eui::Button& start = kit::MainButton(buttons, "Start");
     kit::Want(start.GetObject(), 360, theme::kButtonHeight, 1.6f);
     run.introStart = start;
@@ -68,6 +75,22 @@ void BuildExitConfirm(engine::Engine& world, game::ManyLivesHud& run) {
     run.exitConfirm = dialog.Add<game::Screen>();
     run.exitNo = *made[0];
     run.exitYes = *made[1];
+    dialog.SetActive(false);
+}
+
+void BuildAdExit(engine::Engine& world, game::ManyLivesHud& run) {
+    // The run's manager is made in the menu, before any run reaches play mode.
+    const game::ManyLives* manager = game::ManyLives::_instance.Get();
+    const std::string more = manager ? fmt::format("{} more lives", manager->AdLivesReward) : "more lives";
+    std::vector<eui::Button*> made;
+    Object& dialog = kit::Dialog(world, "Out of lives", "Watch an ad for " + more + ", or end the run here.",
+                                 {"Watch an ad", "End the run"}, &made);
+    dialog.name = "RunAdExit";
+    dialog.Get<eui::Canvas>()->sortOrder = kExitOrder;
+    auto& screen = dialog.Add<game::WatchAdExitScreen>();
+    screen.AdButton = *made[0];
+    screen.yesButton = *made[1];
+    run.adExit = screen;
     dialog.SetActive(false);
 }
 
@@ -106,6 +129,7 @@ void BuildManyLivesPlay(engine::Engine& world, Object& hud, game::ManyLivesHud& 
     BuildCounters(hud, run);
     BuildIntro(world, run);
     BuildExitConfirm(world, run);
+    BuildAdExit(world, run);
     BuildEndScreen(world);
 }
 

@@ -5,8 +5,10 @@
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "game/foundation/save_manager.hpp"
+#include "game/menus/level_kind_panels.hpp"
 #include "game/online/constructor_level_button.hpp"
 #include "game/online/level_cloud.hpp"
+#include "game/online/level_info_screen.hpp"
 #include "game/online/online_hooks.hpp"
 #include "game/online/story_mode_list.hpp"
 #include "game/playmode/background_manager.hpp"
@@ -146,6 +148,41 @@ Handle<OnlineLevelListScreen> BuildList(Engine& engine, OnlineLevelListScreen::P
     return handle;
 }
 
+/// A notice with one OK button, hidden, as a screen the upload shows.
+game::Screen& Notice(Engine& engine, const char* name, std::string title, std::string body,
+                     eui::Text** bodyText = nullptr) {
+    std::vector<eui::Button*> made;
+    Object& notice = kit::Dialog(engine, std::move(title), std::move(body), {"OK"}, &made);
+    notice.name = name;
+    auto& screen = notice.Add<game::Screen>();
+    made[0]->onClick.Subscribe(screen, [&screen] { screen.Hide(); });
+    if (bodyText) {
+        std::vector<eui::Text*> texts;
+        notice.CollectInChildren(texts);
+        *bodyText = texts.size() > 1 ? texts[1] : nullptr;
+    }
+    notice.SetActive(false);
+    return screen;
+}
+
+/// The player's own level goes to the shared world from its information screen.
+Object& PublishButton(Engine& engine, Object& panel) {
+    eui::Button& button = kit::Button(panel, "Publish to the world", kit::Style::Cyan);
+    button.GetObject().name = "Publish level";
+    auto& share = button.GetObject().Add<game::ShareButton>();
+    share.shareButton = button;
+    share.uploadSuccess =
+        Notice(engine, "Published", "Published",
+               "Your level is in the shared world. Other players can find it by its name or yours.");
+    share.NotLoggedIn =
+        Notice(engine, "SignInToPublish", "Sign in to publish",
+               "Publishing needs an account. Sign in from the menu's profile, then try again.");
+    eui::Text* reason = nullptr;
+    share.uploadFailed = Notice(engine, "NotPublished", "Not published", "", &reason);
+    if (reason) share.failedText = *reason;
+    return button.GetObject();
+}
+
 Handle<game::LevelInfoScreen> BuildInfo(Engine& engine) {
     Object& screen = kit::Screen(engine, 40, theme::kInk.WithAlpha(0.85f));
     screen.name = "Level info";
@@ -170,11 +207,16 @@ Handle<game::LevelInfoScreen> BuildInfo(Engine& engine) {
     info._bestScoreOwner->wrap = true;
     kit::Want(info._bestScoreOwner->GetObject(), -1, 100);
 
-    VoteButtons(panel);
-    auto rating = Cells(panel, {"Likes", "Dislikes", "Liked by"});
+    Object& votes = kit::Column(panel);
+    votes.name = "votes panel";
+    VoteButtons(votes);
+    auto rating = Cells(votes, {"Likes", "Dislikes", "Liked by"});
     info._likes = rating[0];
     info._dislikes = rating[1];
     info._likeRate = rating[2];
+    auto& kinds = screen.Add<game::LevelKindPanels>();
+    kinds.onlineOnly.emplace_back(&votes);
+    kinds.ownOnly.emplace_back(&PublishButton(engine, panel));
 
     Object& buttons = kit::ButtonRow(panel);
     Handle<game::LevelInfoScreen> handle(&info);

@@ -1,22 +1,8 @@
 #include "game/ads/pause_skip_offer.hpp"
 
-#include "game/accounts/account_services.hpp"
-#include "game/ads/ads_manager.hpp"
-#include "game/ads/results_ads.hpp"
+#include "game/ads/rewarded_offer.hpp"
 
 namespace game {
-
-namespace {
-constexpr const char* kPlacement = "PauseScreen_XPauseSkip";
-
-void Design(const std::string& name) {
-    if (services::Analytics* a = AccountServices::Get().gameAnalytics) a->Event(name);
-}
-void AdEvent(const std::string& action) {
-    if (services::Analytics* a = AccountServices::Get().gameAnalytics)
-        a->AdEvent(action, ads::kAdNetworkLabel, kPlacement);
-}
-}  // namespace
 
 void PauseSkipOffer::OnEnable() {
     const bool run = isXLivesRun && isXLivesRun();
@@ -28,13 +14,8 @@ void PauseSkipOffer::OnEnable() {
 }
 
 void PauseSkipOffer::ShowAd() {
-    Design("Ads:XPauseSkip_Show");
-    AdEvent("show_rewarded_video");
-    if (!AdsManager::_instance.Alive()) return;
     engine::Handle<PauseSkipOffer> self(this);
-    AdsManager::_instance->ShowRewardedAd([self](RewardInternal) {
-        Design("Ads:XPauseSkip");
-        AdEvent("reward_received_rewarded_video");
+    ads::ShowRewarded({"Ads:XPauseSkip_Show", "Ads:XPauseSkip", "PauseScreen_XPauseSkip"}, [self] {
         if (self.Alive()) self->realyNeedToSkipThisLevel = true;
     });
 }

@@ -2,22 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "game/accounts/account_services.hpp"
 #include "game/ads/ads_log.hpp"
 #include "game/ads/ads_manager.hpp"
-#include "game/ads/results_ads.hpp"
+#include "game/ads/rewarded_offer.hpp"
 
 namespace game {
-
-namespace {
-void Design(const std::string& name) {
-    if (services::Analytics* a = AccountServices::Get().gameAnalytics) a->Event(name);
-}
-void AdEvent(const std::string& action) {
-    if (services::Analytics* a = AccountServices::Get().gameAnalytics)
-        a->AdEvent(action, ads::kAdNetworkLabel, "WatchAdExitScreen_ShowRewardedAd");
-}
-}  // namespace
 
 void WatchAdExitScreen::Start() {
     if (wired_) return;
@@ -32,15 +21,11 @@ void WatchAdExitScreen::OnYesButtonClick() {
 }
 
 void WatchAdExitScreen::ShowAd() {
-    Design("Ads:WatchAdRewarded_Show");
-    AdEvent("show_rewarded_video");
-    if (!AdsManager::_instance.Alive()) return;
     engine::Handle<WatchAdExitScreen> self(this);
-    AdsManager::_instance->ShowRewardedAd([self](RewardInternal) {
-        Design("Ads:WatchAdRewarded");
-        AdEvent("reward_received_rewarded_video");
-        if (self.Alive()) self->realyNeedToSkipThisLevel = true;
-    });
+    ads::ShowRewarded({"Ads:WatchAdRewarded_Show", "Ads:WatchAdRewarded", "WatchAdExitScreen_ShowRewardedAd"},
+                      [self] {
+                          if (self.Alive()) self->realyNeedToSkipThisLevel = true;
+                      });
 }
 
 void WatchAdExitScreen::OnFrame() {

@@ -7,6 +7,9 @@
 #include "engine/scene/object.hpp"
 #include "game/accounts/backend_controller.hpp"
 #include "game/ads/ads_manager.hpp"
+#include "game/ads/pause_skip_offer.hpp"
+#include "game/ads/results_ads.hpp"
+#include "game/ads/watch_ad_exit_screen.hpp"
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 #include "game/foundation/scene_index.hpp"
@@ -33,6 +36,13 @@ void SetShown(const engine::Handle<eui::Button>& button, bool shown) {
     if (eui::Button* b = button.Get()) b->GetObject().SetActive(shown);
 }
 
+/// Leaving the run from play mode: the try counts as lost, then the run ends with its screen.
+void EndRun() {
+    BackendController::OnFail(RetryCounter::retries);
+    RetryCounter::ResetTries();
+    if (ManyLives* run = Run()) run->TryExit();
+}
+
 /// The stage colour lightened a quarter of the way to white.
 engine::Color Lighter(engine::Color c) {
     return {(c.r + 0.25f) / 1.25f, (c.g + 0.25f) / 1.25f, (c.b + 0.25f) / 1.25f, (c.a + 0.25f) / 1.25f};
@@ -49,9 +59,7 @@ void ManyLivesHud::OnCreate() {
     if (eui::Button* b = exitYes.Get()) {
         b->onClick.Subscribe(*this, [] {
             AudioManager::PlayClick();
-            BackendController::OnFail(RetryCounter::retries);
-            RetryCounter::ResetTries();
-            if (ManyLives* run = Run()) run->TryExit();
+            EndRun();
         });
     }
     if (eui::Button* b = exitNo.Get()) {
@@ -60,7 +68,15 @@ void ManyLivesHud::OnCreate() {
             if (Screen* confirm = exitConfirm.Get()) confirm->Hide();
         });
     }
+    HookOffers();
+    WireAdExit();
     if (eui::Button* b = introStart.Get()) b->onClick.Subscribe(*this, [this] { StartLevel(); });
+    if (eui::Button* b = introLeave.Get()) {
+        b->onClick.Subscribe(*this, [this] {
+            AudioManager::PlayClick();
+            if (Screen* confirm = exitConfirm.Get()) confirm->Show();
+        });
+    }
     if (eui::Button* b = winNext.Get()) {
         b->onClick.Subscribe(*this, [next = winNext] {
             AudioManager::PlayClick();
@@ -68,9 +84,6 @@ void ManyLivesHud::OnCreate() {
             if (eui::Button* button = next.Get()) button->SetInteractable(false);
             if (ManyLives* run = Run()) run->TryWin();
         });
-    }
-    if (eui::Button* b = pauseSkip.Get()) {
-        b->onClick.Subscribe(*this, [this] { OfferSkip(pauseSkip.Get(), "PauseScreen_XPauseSkip"); });
     }
     if (eui::Button* b = failSkip.Get()) {
         b->onClick.Subscribe(*this, [this] { OfferSkip(failSkip.Get(), "FailScreen_ShowRewardedAd"); });
@@ -81,6 +94,35 @@ void ManyLivesHud::OnCreate() {
             if (ManyLives* run = Run()) run->RemoveLife();
         });
     }
+}
+
+void ManyLivesHud::HookOffers() {
+    DefeatAds::isXLivesRun = [] { return ManyLives::isActive; };
+    // The pause screen's rewarded skip is offered only while a skip remains.
+    PauseSkipOffer::isXLivesRun = [] {
+        ManyLives* run = Run();
+        return run && run->CanSkip();
+    };
+    PauseSkipOffer::skipLevel = [] {
+        if (ManyLives* run = Run()) run->TrySkip();
+    };
+}
+
+void ManyLivesHud::WireAdExit() {
+    WatchAdExitScreen* screen = adExit.Get();
+    if (!screen) return;
+    // The run's end loads the menu and carries its end screen there.
+    screen->endRun = [] {
+        AudioManager::PlayClick();
+        EndRun();
+    };
+    screen->watchAdReward = [] {
+        if (ManyLives* run = Run()) run->TryWatchAd();
+    };
+    engine::Handle<ManyLivesHud> self(this);
+    screen->tryHideRetryButtons = [self] {
+        if (ManyLivesHud* hud = self.Get()) hud->TryHideRetryButtons();
+    };
 }
 
 void ManyLivesHud::Start() {
@@ -145,7 +187,15 @@ bool ManyLivesHud::TakeExit() {
     ManyLives* run = Run();
     ManyLivesHud* hud = instance.Get();
     if (!run || !hud) return false;
-    // With lives or a skip left the player is asked first; with nothing left the run ends here.
+    // With no lives left the run's one ad for more lives is offered first; with lives or a skip
+    // left the player is asked; with nothing left the run ends here.
+    if (run->GetLives() <= 0 && run->CanWatchAd()) {
+        if (Screen* offer = hud->adExit.Get()) {
+            AudioManager::PlayClick();
+            offer->Show();
+            return true;
+        }
+    }
     if (run->GetLives() > 0 || run->CanSkip()) {
         AudioManager::PlayClick();
         if (Screen* confirm = hud->exitConfirm.Get()) {
@@ -153,9 +203,7 @@ bool ManyLivesHud::TakeExit() {
             return true;
         }
     }
-    BackendController::OnFail(RetryCounter::retries);
-    RetryCounter::ResetTries();
-    run->TryExit();
+    EndRun();
     return true;
 }
 
@@ -171,7 +219,6 @@ void ManyLivesHud::OnPaused() {
     ManyLivesHud* hud = instance.Get();
     ManyLives* run = Run();
     if (!hud || !run) return;
-    SetShown(hud->pauseSkip, run->CanSkip());
     hud->TryHideRetryButtons();
 }
 

@@ -14,6 +14,7 @@
 namespace game {
 
 class ManyLivesWinScreen;
+class WatchAdExitScreen;
 
 class ManyLivesHud : public engine::Component {
   public:
@@ -21,15 +22,19 @@ class ManyLivesHud : public engine::Component {
 
     // Set by the scene.
     engine::Handle<engine::ui::Button> pauseRestart, failRetry, winExit, winNext, winRetry;
-    /// The rewarded-skip offers of the pause and fail screens.
-    engine::Handle<engine::ui::Button> pauseSkip, failSkip;
+    /// The fail screen's rewarded skip (the pause screen's is its own offer, fed by the run).
+    engine::Handle<engine::ui::Button> failSkip;
     /// The exit confirmation: leave the run, or stay.
     engine::Handle<Screen> exitConfirm;
     engine::Handle<engine::ui::Button> exitYes, exitNo;
+    /// With no lives left: watch an ad for more lives, or leave.
+    engine::Handle<WatchAdExitScreen> adExit;
     /// The intro panel of a new level: its number, the tries left, the stage title.
     engine::Handle<Screen> intro;
     engine::Handle<engine::ui::Text> introNumber, introTries, introStage;
     engine::Handle<engine::ui::Button> introStart;
+    /// The intro's way out: asks first, with the exit confirmation.
+    engine::Handle<engine::ui::Button> introLeave;
     /// The bar's life and gear counters and the pending lives ("+1").
     engine::Handle<engine::ui::Text> lives, pauseLives, plusLives, gears;
     /// Pieces shown only in a run.
@@ -51,6 +56,9 @@ class ManyLivesHud : public engine::Component {
     static void OnResult(bool win);
 
   private:
+    void WireAdExit();
+    /// The ad and pause offers ask whether a run is on, and skip its level.
+    static void HookOffers();
     void Stop();
     void StartLevel();
     void TryHideRetryButtons();

@@ -4,10 +4,15 @@
 
 #include "engine/scene/object.hpp"
 #include "game/ads/results_ads.hpp"
+#include "game/ads/rewarded_offer.hpp"
 #include "game/foundation/difficulty_colors.hpp"
 #include "game/foundation/level_builder.hpp"
+#include "game/menus/last_menu_handler.hpp"
+#include "game/menus/money_fall.hpp"
+#include "game/modes/level_of_seven_day.hpp"
 #include "game/online/story_mode_list.hpp"
 #include "game/playmode/hud/edit_level.hpp"
+#include "game/playmode/hud/playmode_ui_manager.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
 
 namespace game {
@@ -35,6 +40,13 @@ void ShowVotes(const engine::Handle<eui::Button>& like, const engine::Handle<eui
 
 void FailScreen::OnCreate() {
     if (eui::Button* edit = editLevel.Get()) edit->onClick.Subscribe(*this, [] { EditPlayedLevel(); });
+    if (eui::Button* ad = adsButton.Get()) ad->onClick.Subscribe(*this, [this] { ShowAdDailySkip(); });
+}
+
+void FailScreen::OnFrame() {
+    if (!dailySkipRewarded) return;
+    dailySkipRewarded = false;
+    AdReward();
 }
 
 void FailScreen::SetPanels(bool online) {
@@ -66,6 +78,7 @@ void FailScreen::SetOnlinePanel() {
     SetShown(editLevel, false);
     ShowVotes(likeButton, dislikeButton, true);
     SetShown(shareButton, true);
+    SetShown(adsPanel, LastMenuHandler::GetPrevMenu() == LastMenuHandler::PrevMenu::playLevelOf7Day);
     const bool endless = LevelBuilder::storyLevel && LevelBuilder::infStoryLevel;
     SetShown(skip, endless);
     if (!endless) return;
@@ -85,6 +98,21 @@ void FailScreen::SetOfflinePanel() {
     ShowVotes(likeButton, dislikeButton, false);
     SetShown(shareButton, false);
     SetShown(skip, false);
+    SetShown(adsPanel, false);
+}
+
+void FailScreen::ShowAdDailySkip() {
+    engine::Handle<FailScreen> self(this);
+    ads::ShowRewarded({"Ads:DailySkip_Show", "Ads:DailySkip", "FailScreen_DailySkip"}, [self] {
+        if (FailScreen* screen = self.Get()) screen->dailySkipRewarded = true;
+    });
+}
+
+void FailScreen::AdReward() {
+    // The id the level is listed under, whatever its text names as creator.
+    LevelOfSevenDay::MarkLevelAsCompleted(LevelBuilder::_LevelForBuild.MetaData.ID);
+    if (LevelOfSevenDay::CompletedAllThisWeek()) MoneyFall::IsFinalX2ScreenShouldBeDisplayed = true;
+    if (PlaymodeUIManager* ui = PlaymodeUIManager::_instance.Get()) ui->ExitMenu();
 }
 
 }  // namespace game

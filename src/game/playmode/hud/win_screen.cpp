@@ -138,7 +138,7 @@ void WinScreen::RequestNotificationPermissionIfFirstMoney() {
 void WinScreen::PayDailyModes(const Level& level) {
     const LastMenuHandler::PrevMenu menu = LastMenuHandler::GetPrevMenu();
     if (menu == LastMenuHandler::PrevMenu::playLevelOf7Day)
-        LevelOfSevenDay::MarkLevelAsCompleted(level.GetOnlineName());
+        LevelOfSevenDay::MarkLevelAsCompleted(level.MetaData.ID);  // the id it is listed under
     if (menu == LastMenuHandler::PrevMenu::playLevelOf7Day ||
         menu == LastMenuHandler::PrevMenu::playLevelOfDay) {
         // The menu's coin rain pays it when the player comes back.
@@ -295,6 +295,7 @@ void WinScreen::OfferNextStory(const Level& level) {
     ++StoryModeList::levelsRandomStreak;
     ++StoryModeList::levelsRandomStreaNoSkips;
     StoryModeList::levelsRandomCoins += StoryModeList::RandomLevelCoins(level.results.GetDifficulty());
+    RequestNotificationPermissionIfFirstMoney();
 }
 
 void WinScreen::SetPanels(bool online) {
