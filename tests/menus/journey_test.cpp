@@ -55,7 +55,8 @@ TEST_F(JourneyTest, PickATrainingLevelAndComeBackToTraining) {
         steps(30);
         ASSERT_TRUE(trainingShown());
 
-        tap({540, 430 + 40 + 66});  // the first row
+        // The list's panel starts at 300 with 40 of padding; rows are 112 high, 14 apart.
+        tap({540, 300 + 40 + 56});  // the first row
         steps(3);
         ASSERT_EQ(world.SceneName(), "Playmode");
         EXPECT_EQ(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, "First Jump");
@@ -75,7 +76,7 @@ TEST_F(JourneyTest, PickATrainingLevelAndComeBackToTraining) {
         EXPECT_TRUE(trainingShown()) << "the menu reopens the screen the level came from";
 
         // A training level in the middle of the list: its win screen offers the next one.
-        tap({540, 430 + 40 + 66 + 2 * (132 + 20)});
+        tap({540, 300 + 40 + 56 + 2 * (112 + 14)});
         steps(30);
         ASSERT_EQ(game::LevelBuilder::_LevelForBuild.MetaData.LevelName, "Mind the Gap");
         const auto& finish = game::LevelBuilder::_LevelForBuild.StructInfo.FinishPosition;
