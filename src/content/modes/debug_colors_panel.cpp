@@ -56,8 +56,13 @@ void BuildDebugColorPanel(engine::Engine& world) {
     Object& row = kit::ButtonRow(panel);
     auto& back = panel.Add<game::BackColor>();
     // The menu draws only its canvases; the background colour is that of a camera of its own.
-    if (world.FindComponent<engine::Camera>() == nullptr)
-        back.cam = world.CreateObject("Camera").Add<engine::Camera>();
+    // Until a colour is picked it shows the screens' own backdrop, so that the margins of a window
+    // of another shape match the menu.
+    if (world.FindComponent<engine::Camera>() == nullptr) {
+        auto& camera = world.CreateObject("Camera").Add<engine::Camera>();
+        camera.background = theme::kBackdrop;
+        back.cam = camera;
+    }
     for (int i = 0; i < 5; ++i) {
         eui::Button& swatch = kit::Button(row, "");
         swatch.GetObject().name = "Swatch" + std::to_string(i);
