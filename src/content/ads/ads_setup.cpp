@@ -46,10 +46,11 @@ void AskPermission(engine::Engine& engine, std::function<void(bool)> reply) {
 // the next launch would look broken.
 void OnReminderSwitch(bool on) {
     if (!on) return game::Notifications::CancelAllNotifications();
-    if (game::Notifications::IsNotificationsEnabled())
+    if (game::Notifications::IsNotificationsEnabled()) {
         game::Notifications::ScheduleDefaultNotifications();
-    else
+    } else {
         game::Notifications::RequestPermissionForNotification();
+    }
 }
 
 }  // namespace

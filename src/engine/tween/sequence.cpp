@@ -32,7 +32,7 @@ void SequenceNode::RenderTime(double loopTime, int loop) {
 }
 
 void SequenceNode::Show(double from, double to) {
-    auto visit = [this, to](const Child& child) {
+    auto visit = [to](const Child& child) {
         Node& node = *child.node;
         double local = to - child.at;
         if (!node.OwnerAlive()) return;

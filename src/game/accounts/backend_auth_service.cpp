@@ -188,7 +188,7 @@ void BackendAuthService::LinkGamesService() {
             return;
         }
         backend->LinkGamesService(*code, {life_,
-                                          [this, games](const services::Done&) {
+                                          [games](const services::Done&) {
                                               analytics::LogEvent(IngameEvent::AutoGoogleReg);
                                               OnLoginSuccess.Raise({}, games->DisplayName(),
                                                                    Kind::LinkGooglePlayServicesAccount);

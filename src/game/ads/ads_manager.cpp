@@ -101,10 +101,11 @@ void AdsManager::OnLateFrame() {
             default:
                 break;
         }
-        if (_adsProvider)
+        if (_adsProvider) {
             InitializeAdsProvider();
-        else
+        } else {
             Log("AdsManager: No Ads Provider for " + _adsProviderSettings.GetEnabledProviderTitle() + ".");
+        }
         return;
     }
     bool wasOffline = _noInternet;

@@ -85,10 +85,11 @@ void DefeatAds::ShowAd() {
 
 void WinAds::TryShowAds() {
     if (!_instance.Alive()) return;
-    if (_instance->Count(winAds, remote_Wins, remote_Wins_For_Short_Ad))
+    if (_instance->Count(winAds, remote_Wins, remote_Wins_For_Short_Ad)) {
         ads::ShowResultInterstitial();
-    else
+    } else {
         ShowBanner();
+    }
 }
 
 void WinAds::ResetAds() {

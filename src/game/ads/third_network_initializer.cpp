@@ -53,10 +53,11 @@ void ThirdNetworkInitializer::Start() {
     engine::Handle<ThirdNetworkInitializer> self(this);
     gatherConsent([self](bool personalised, const std::string& error) {
         if (!self.Alive()) return;
-        if (!error.empty())
+        if (!error.empty()) {
             ads::LogCritical("ThirdNetworkInitializer: consent gathering failed: " + error);
-        else
+        } else {
             engine::Preferences::Shared().SetInt(kConsentKey, personalised ? 1 : 0);
+        }
         if (self->network) self->network->SetConsent(personalised);
         self->StartNetwork();
     });
@@ -215,10 +216,11 @@ void ThirdNetworkInitializer::CreateBanner(bool forceShow) {
     bannerView_ = true;
     bool allowed = (_currentSceneName == "Menu" && _isBannerAdEnabledInMenu) ||
                    (_currentSceneName == "Playmode" && _isBannerAdEnabledInPlayMode);
-    if (forceShow || allowed)
+    if (forceShow || allowed) {
         network->ShowBanner(Unit(AdFormat::kBanner));
-    else
+    } else {
         ads::LogError("ThirdNetworkInitializer: banner is off in scene " + _currentSceneName);
+    }
 }
 
 bool ThirdNetworkInitializer::GetBannerAdEnabled(AdPlacement placement) {

@@ -66,10 +66,11 @@ void EraseTool::UnDo() {
     }
     if (pair) {
         // The line runs from the half listed first, as the level build and the brush draw it.
-        if (partnerListedFirst_)
+        if (partnerListedFirst_) {
             constructor.AddLine(partner, touchPos, conTile->Block.BlockType);
-        else
+        } else {
             constructor.AddLine(touchPos, partner, tile->Block.BlockType);
+        }
     }
     constructor.PlayPlaceSound(tile->Block.BlockType);
 }

@@ -35,9 +35,10 @@ void BaseCrowler::MoveC() {
     engine::Rigidbody* body = rigidbody.Get();
     if (!body) return;
     if (canMove) {
-        if (!Magnetised() && !rotating)
+        if (!Magnetised() && !rotating) {
             GetTransform().SetPosition(body->Position() +
                                        direction * speed * SpeedFactor() * engine::Time::kStep);
+        }
         return;
     }
     if (IsGrounded()) {
@@ -130,10 +131,11 @@ void BaseCrowler::OnFrame() {
     Enemy::OnFrame();
     if (!grounded) return;
     if (SoundPlayer* sound = _sound.Get()) {
-        if (RendererVisible())
+        if (RendererVisible()) {
             sound->Play();
-        else
+        } else {
             sound->Stop();
+        }
     }
     if (!animator) PlayAnim("Move");
 }

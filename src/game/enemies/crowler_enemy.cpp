@@ -23,10 +23,11 @@ void CrowlerEnemy::OnStep() {
         SwitchSprite();
         const Vec2 up = GetTransform().Up();
         Vec2 v = body->Velocity();
-        if (direction.y == 0.0f)
+        if (direction.y == 0.0f) {
             v.y = up.y >= 0 ? -gravity : gravity;
-        else
+        } else {
             v.x = up.x >= 0 ? -gravity : gravity;
+        }
         body->SetVelocity(v);
         TryFail();
     } else if (!rotating) {

@@ -32,10 +32,11 @@ void FlyerEnemy::OnCreate() {
 
 void FlyerEnemy::Initialization() {
     if (direction == Vec2{}) {
-        if (_direction != 0)
+        if (_direction != 0) {
             direction.x = static_cast<float>(_direction);
-        else
+        } else {
             direction = GetTransform().Up();
+        }
     }
     GetTransform().SetAngle(0.0f);
     SetSpriteDir(direction);
@@ -67,10 +68,11 @@ engine::TweenHandle FlyerEnemy::FlyTo(Vec2 target) {
 
 void FlyerEnemy::OnStep() {
     if (SoundPlayer* sound = _sound.Get()) {
-        if (RendererVisible())
+        if (RendererVisible()) {
             sound->Play();
-        else
+        } else {
             sound->Stop();
+        }
     }
     Enemy::OnStep();
     engine::Rigidbody* body = rigidbody.Get();

@@ -68,10 +68,11 @@ void JumperEnemy::OnFrame() {
     }
     engine::SpriteRenderer* look = spriteRenderer.Get();
     if (!look) return;
-    if (jumpDir.x != 0.0f)
+    if (jumpDir.x != 0.0f) {
         look->flipX = jumpDir.x < 0.0f;
-    else
+    } else {
         look->flipX = !(player->Position().x > GetTransform().Position().x);
+    }
 }
 
 void JumperEnemy::TryDie(bool isDashReason) {

@@ -34,9 +34,10 @@ engine::Routine ShooterEnemy::Co_Shoot() {
         if (RendererVisible()) AudioManager::PlaySoundLowPriority(_shoot);
         PlayAnim("Shoot");
         const int yellow = boosters.Get(Bonuses::Yellow);
-        if (yellow > 0 && rigidbody)
+        if (yellow > 0 && rigidbody) {
             rigidbody->AddForce(GetTransform().TransformDirection(
                 Vec2{-1, 0} * static_cast<float>(_direction) * static_cast<float>(yellow) * force1));
+        }
         if (!_ballTemplate) continue;
         const Vec2 at =
             GetTransform().Position() + bulletMargin + _shootPointDistance * static_cast<float>(_direction);

@@ -60,10 +60,11 @@ void WalkerEnemy::SetAnim() {
 void WalkerEnemy::OnFrame() {
     Enemy::OnFrame();
     if (SoundPlayer* sound = _sound.Get()) {
-        if (upperJaw && upperJaw->IsVisible())
+        if (upperJaw && upperJaw->IsVisible()) {
             sound->Play();
-        else
+        } else {
             sound->Stop();
+        }
     }
     engine::Rigidbody* body = rigidbody.Get();
     if (!body) return;

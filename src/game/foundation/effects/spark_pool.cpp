@@ -81,13 +81,14 @@ void SparkButton::OnPointerDown(const engine::PointerEvent& /*event*/) {
     engine::Object& self = GetObject();
     auto* scroll = self.Parent() ? self.Parent()->GetInParent<engine::ui::ScrollView>() : nullptr;
     engine::Object* reference = nullptr;
-    if (useParent)
+    if (useParent) {
         reference = &self;
-    else if (scroll)
+    } else if (scroll) {
         // Beside the scroll view, not inside its content, so the spark is not clipped or scrolled.
         reference = &scroll->GetObject();
-    else
+    } else {
         reference = self.Parent() ? self.Parent() : &self;
+    }
     const engine::Vec2 at = self.GetTransform().Position();
     engine::Object* spark = SparkPool::GetSpark(col, *reference, at.x, at.y);
     if (spark) SparkPool::PlaceOver(*spark, self);

@@ -21,10 +21,11 @@ float TouchEffect::Scale() const {
 }
 
 void TouchEffect::SetScale(float scale) {
-    if (engine::ui::RectTransform* rect = rect_.Get())
+    if (engine::ui::RectTransform* rect = rect_.Get()) {
         rect->scale = scale;
-    else
+    } else {
         GetTransform().SetLocalScale({scale, scale});
+    }
 }
 
 engine::TweenHandle TouchEffect::ScaleTo(float scale, float seconds) {

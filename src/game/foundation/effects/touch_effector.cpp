@@ -33,9 +33,10 @@ void TouchEffector::CreateYellowTouchEffect(engine::Vec2 position) {
 }
 
 void TouchEffector::DrawSwipe(const Swipe& swipe) {
-    if (TouchEffector* self = _instance.Get())
+    if (TouchEffector* self = _instance.Get()) {
         self->swipeRoutine =
             self->StartRoutine(self->Trail(swipe.startPoint, swipe.endPoint, swipe.magnitude));
+    }
 }
 
 engine::Routine TouchEffector::SecondRing(engine::Vec2 position, effectType type) {

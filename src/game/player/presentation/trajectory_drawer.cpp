@@ -41,10 +41,11 @@ void TrajectoryDrawer::Draw(engine::Vec2 impulse) {
 }
 
 void TrajectoryDrawer::OnLateFrame() {
-    if (!_wasCalledThisFrame)
+    if (!_wasCalledThisFrame) {
         Disable();
-    else
+    } else {
         _wasCalledThisFrame = false;
+    }
 }
 
 void TrajectoryDrawer::Enable() {
