@@ -5,8 +5,8 @@
 #include "content/online/online_screens.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
-#include "game/notifications/notifications.hpp"
 #include "game/modes/many_lives_hud.hpp"
+#include "game/notifications/notifications.hpp"
 #include "game/playmode/hud/win_screen.hpp"
 
 namespace content::hud {
