@@ -92,6 +92,8 @@ class LevelCloud : public Singleton<LevelCloud> {
         static const CatalogueEntry* ScoreCache(const std::string& id);
 
         static AddTriesResult AddTries(const std::string& id, bool win);
+        /// The counters AddTries moved, as changes of the catalogue entry and of the Scores document.
+        static void AddTriesChanges(const AddTriesResult& tries, ChangeMap& catalogue, ChangeMap& scores);
         static void AddJumpHighscore() {}
         static void AddJumpLandHighscore() {}
         static void AddTimeHighscore() {}

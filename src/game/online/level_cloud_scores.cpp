@@ -106,6 +106,18 @@ bool ApplyRecord(const RecordKeys& keys, const std::string& key, const Catalogue
 
 }  // namespace
 
+void LevelCloud::Scores::AddTriesChanges(const AddTriesResult& tries, ChangeMap& catalogue,
+                                         ChangeMap& scores) {
+    auto add = [&](const std::optional<int>& count, const char* key, const char* field) {
+        if (!count) return;
+        catalogue.emplace_back(key, CatalogueValue::Int(*count));
+        scores.emplace_back(field, CatalogueValue::Int(*count));
+    };
+    add(tries.TriesNewValue, "a", "TriesKey");
+    add(tries.TriesSuccessfulNewValue, "b", "SucessfulTriesKey");
+    add(tries.TriesFailNewValue, "c", "FailTriesKey");
+}
+
 LevelCloud::Scores::AddTriesResult LevelCloud::Scores::AddTries(const std::string&, bool win) {
     AddTriesResult result;
     result.TriesNewValue = 1;

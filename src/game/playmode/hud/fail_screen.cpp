@@ -13,28 +13,14 @@
 #include "game/online/story_mode_list.hpp"
 #include "game/playmode/hud/edit_level.hpp"
 #include "game/playmode/hud/playmode_ui_manager.hpp"
+#include "game/playmode/hud/result_panel_parts.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
 
 namespace game {
 namespace {
 
-template <class Handle>
-void SetShown(const Handle& handle, bool shown) {
-    if (auto* target = handle.Get()) target->GetObject().SetActive(shown);
-}
-void SetShown(const engine::Handle<engine::Object>& handle, bool shown) {
-    if (engine::Object* target = handle.Get()) target->SetActive(shown);
-}
-
-// The vote buttons stand in a row of their own, which goes with them.
-void ShowVotes(const engine::Handle<eui::Button>& like, const engine::Handle<eui::Button>& dislike,
-               bool shown) {
-    SetShown(like, shown);
-    SetShown(dislike, shown);
-    if (eui::Button* button = like.Get()) {
-        if (engine::Object* row = button->GetObject().Parent()) row->SetActive(shown);
-    }
-}
+using result_panel::SetShown;
+using result_panel::ShowVotes;
 
 }  // namespace
 

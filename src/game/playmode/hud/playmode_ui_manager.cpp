@@ -103,16 +103,8 @@ void PlaymodeUIManager::OnGameOverHandler(bool win) {
 }
 
 void PlaymodeUIManager::CountFailedTry(const std::string& id) {
-    const LevelCloud::Scores::AddTriesResult tries = LevelCloud::Scores::AddTries(id, false);
     ChangeMap catalogue, scores;
-    auto add = [&](const std::optional<int>& count, const char* key, const char* field) {
-        if (!count) return;
-        catalogue.emplace_back(key, CatalogueValue::Int(*count));
-        scores.emplace_back(field, CatalogueValue::Int(*count));
-    };
-    add(tries.TriesNewValue, "a", "TriesKey");
-    add(tries.TriesSuccessfulNewValue, "b", "SucessfulTriesKey");
-    add(tries.TriesFailNewValue, "c", "FailTriesKey");
+    LevelCloud::Scores::AddTriesChanges(LevelCloud::Scores::AddTries(id, false), catalogue, scores);
     if (!catalogue.empty()) LevelCloud::UpdateCommonLevelsInfoCollection(id, catalogue);
     if (!scores.empty()) LevelCloud::UpdateSingleLevelInfoDocument(id, scores);
 }

@@ -26,6 +26,7 @@
 #include "game/online/story_mode_list.hpp"
 #include "game/playmode/hud/edit_level.hpp"
 #include "game/playmode/hud/playmode_ui_manager.hpp"
+#include "game/playmode/hud/result_panel_parts.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
 
 namespace game {
@@ -39,23 +40,8 @@ void Write(const engine::Handle<eui::Text>& text, std::string value) {
     if (eui::Text* t = text.Get()) t->text = std::move(value);
 }
 
-template <class Handle>
-void SetShown(const Handle& handle, bool shown) {
-    if (auto* target = handle.Get()) target->GetObject().SetActive(shown);
-}
-void SetShown(const engine::Handle<engine::Object>& handle, bool shown) {
-    if (engine::Object* target = handle.Get()) target->SetActive(shown);
-}
-
-// The vote buttons stand in a row of their own, which goes with them.
-void ShowVotes(const engine::Handle<eui::Button>& like, const engine::Handle<eui::Button>& dislike,
-               bool shown) {
-    SetShown(like, shown);
-    SetShown(dislike, shown);
-    if (eui::Button* button = like.Get()) {
-        if (engine::Object* row = button->GetObject().Parent()) row->SetActive(shown);
-    }
-}
+using result_panel::SetShown;
+using result_panel::ShowVotes;
 
 std::string Gold(const std::string& text) {
     return kGold + text + kEnd;
@@ -67,15 +53,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
 
 // A win is one try more and one successful try more, in both documents.
 void AddWinTries(const std::string& id, ChangeMap& catalogue, ChangeMap& scores) {
-    const LevelCloud::Scores::AddTriesResult tries = LevelCloud::Scores::AddTries(id, true);
-    auto add = [&](const std::optional<int>& count, const char* key, const char* field) {
-        if (!count) return;
-        catalogue.emplace_back(key, CatalogueValue::Int(*count));
-        scores.emplace_back(field, CatalogueValue::Int(*count));
-    };
-    add(tries.TriesNewValue, "a", "TriesKey");
-    add(tries.TriesSuccessfulNewValue, "b", "SucessfulTriesKey");
-    add(tries.TriesFailNewValue, "c", "FailTriesKey");
+    LevelCloud::Scores::AddTriesChanges(LevelCloud::Scores::AddTries(id, true), catalogue, scores);
 }
 
 }  // namespace
