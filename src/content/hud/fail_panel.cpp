@@ -29,14 +29,10 @@ game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager
     run.failSkip->GetObject().name = "FailSkip";
     run.failSkip->GetObject().SetActive(false);
     // A seven-day challenge level: counted as done for a rewarded ad.
-    Object& offer = kit::Node(panel, "daily skip offer");
-    kit::Want(offer, -1, theme::kButtonHeight);
-    eui::Button& watch = kit::Button(offer, "Count it done: watch an ad", kit::Style::Cyan);
-    watch.GetObject().name = "DailySkipAd";
-    watch.GetObject().Get<eui::RectTransform>()->Stretch();
-    fail.adsPanel = offer;
+    eui::Button& watch =
+        RewardedOffer(panel, "daily skip offer", "Count it done: watch an ad", "DailySkipAd");
+    fail.adsPanel = *watch.GetObject().Parent();
     fail.adsButton = watch;
-    offer.SetActive(false);
 
     // An online level's votes; the row is hidden with its buttons for other levels.
     online::VoteRow votes = online::VoteButtons(panel);

@@ -32,14 +32,9 @@ void BuildPauseScreen(engine::Engine& world, game::PlaymodeUIManager& manager, g
     run.runObjects.emplace_back(&lives);
     // In an X-lives run, while a skip remains: skip the level for a rewarded ad.
     auto& offer = screen.Add<game::PauseSkipOffer>();
-    Object& skip = kit::Node(panel, "PauseSkip");
-    kit::Want(skip, -1, theme::kButtonHeight);
-    eui::Button& watch = kit::Button(skip, "Skip this level: watch an ad", kit::Style::Cyan);
-    watch.GetObject().name = "PauseSkipAd";
-    watch.GetObject().Get<eui::RectTransform>()->Stretch();
-    offer._pauseAdsSkipX = skip;
+    eui::Button& watch = RewardedOffer(panel, "PauseSkip", "Skip this level: watch an ad", "PauseSkipAd");
+    offer._pauseAdsSkipX = *watch.GetObject().Parent();
     offer._pauseAdsButton = watch;
-    skip.SetActive(false);
     Object& buttons = kit::ButtonRow(panel);
     kit::DarkButton(buttons, "Exit").onClick.Subscribe(manager, [&manager] { manager.OnExitButtonClick(); });
     eui::Button& restart = kit::DarkButton(buttons, "Restart");

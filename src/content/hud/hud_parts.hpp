@@ -24,6 +24,8 @@ inline constexpr int kLoadingOrder = 40;
 Object& Overlay(engine::Engine& world, int sortOrder, std::string name);
 /// A canvas that dims what is under it and swallows its taps.
 Object& Dimmed(engine::Engine& world, int sortOrder, std::string name);
+/// A hidden row of the panel holding one full-width cyan button: the offer of a rewarded ad.
+eui::Button& RewardedOffer(Object& panel, std::string rowName, std::string label, std::string buttonName);
 /// A label placed by its top left corner, that fits its text into the box.
 eui::Text& PlacedText(Object& parent, engine::Rect area, std::string text, float size, engine::Color color,
                       eui::Align align = eui::Align::Start, bool bold = true);

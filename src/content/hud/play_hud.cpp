@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_parts.hpp"
 #include "content/modes/many_lives_screens.hpp"
+#include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/ads/watch_ad_exit_screen.hpp"
@@ -14,6 +15,16 @@ namespace content {
 using namespace content::hud;
 
 namespace hud {
+
+eui::Button& RewardedOffer(Object& panel, std::string rowName, std::string label, std::string buttonName) {
+    Object& row = kit::Node(panel, std::move(rowName));
+    kit::Want(row, -1, theme::kButtonHeight);
+    eui::Button& watch = kit::Button(row, std::move(label), kit::Style::Cyan);
+    watch.GetObject().name = std::move(buttonName);
+    watch.GetObject().Get<eui::RectTransform>()->Stretch();
+    row.SetActive(false);
+    return watch;
+}
 
 Object& Overlay(engine::Engine& world, int sortOrder, std::string name) {
     Object& o = world.CreateObject(std::move(name));
