@@ -27,7 +27,7 @@ std::vector<std::string> Tips() {
 }
 
 // The permission question, asked with the kit's dialog.
-void AskPermission(engine::Engine& engine, std::function<void(bool)> reply) {
+void AskPermission(engine::Engine& engine, const std::function<void(bool)>& reply) {
     std::vector<engine::ui::Button*> buttons;
     engine::Object& dialog = kit::Dialog(engine, "Reminders", "May the game remind you of new levels?",
                                          {"Allow", "Not now"}, &buttons);

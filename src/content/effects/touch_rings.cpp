@@ -21,7 +21,6 @@ engine::Color RingColor(Type type) {
         case Type::red:
             return engine::Color::Hex(0xff4d5e);
         case Type::yellow:
-            return engine::Color::Hex(0xf6bf31);
         case Type::star:
             return engine::Color::Hex(0xf6bf31);
         case Type::white:

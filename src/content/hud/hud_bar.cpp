@@ -40,6 +40,7 @@ engine::Handle<eui::Image> Gear(Object& row, Color color) {
 
 std::vector<engine::Handle<eui::Image>> Gears(Object& row, int count, Color color) {
     std::vector<engine::Handle<eui::Image>> made;
+    made.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) made.push_back(Gear(row, color));
     return made;
 }

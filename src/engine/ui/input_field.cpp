@@ -41,7 +41,7 @@ bool InputField::Accepts(char32_t c) const {
     }
 }
 
-void InputField::SetValue(std::string text) {
+void InputField::SetValue(const std::string& text) {
     text_.clear();
     Insert(text);
 }

@@ -23,7 +23,7 @@ class InputField : public Component {
     Event<const std::string&> onChanged, onSubmit;
 
     [[nodiscard]] const std::string& Value() const { return text_; }
-    void SetValue(std::string text);
+    void SetValue(const std::string& text);
     [[nodiscard]] bool Focused() const { return focused_; }
     /// What the view shows now (masked, with the caret when focused and lit).
     [[nodiscard]] std::string Shown() const;

@@ -25,8 +25,8 @@ void SetActive(const engine::Handle<engine::Object>& object, bool active) {
 
 }  // namespace
 
-void Auth::Login(std::function<void(const services::LoginResult&)> success,
-                 std::function<void(const services::Error&)> failure) {
+void Auth::Login(const std::function<void(const services::LoginResult&)>& success,
+                 const std::function<void(const services::Error&)>& failure) {
     AccountServices& s = AccountServices::Get();
     services::GamesSignIn* games = s.gamesSignIn;
     services::Backend* backend = s.backend;

@@ -16,8 +16,8 @@ namespace game {
 struct Auth {
     /// Signs in to the games service (signing out first), then logs in to the backend with a
     /// fresh one-time code, creating the account when missing, and signs in to the cloud.
-    static void Login(std::function<void(const services::LoginResult&)> success,
-                      std::function<void(const services::Error&)> failure);
+    static void Login(const std::function<void(const services::LoginResult&)>& success,
+                      const std::function<void(const services::Error&)>& failure);
 };
 
 /// 3 to 10 ASCII letters or digits.

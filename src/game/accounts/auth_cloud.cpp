@@ -12,7 +12,7 @@ services::Lifetime& Life() {
     return life;
 }
 
-void SignInWithCode(AuthCloud::Callback callback) {
+void SignInWithCode(const AuthCloud::Callback& callback) {
     AccountServices& s = AccountServices::Get();
     services::CloudAuth* cloud = s.cloudAuth;
     s.gamesSignIn->RequestServerCode(Life(), [cloud, callback](std::optional<std::string> code) {

@@ -1,5 +1,7 @@
 #include "game/accounts/login_window_view.hpp"
 
+#include <utility>
+
 #include "engine/scene/engine.hpp"
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
@@ -72,7 +74,8 @@ void LoginWindowView::Start() {
             if (me == nullptr) return;
             if (engine::ui::Text* label = me->registerName.Get()) label->text = question;
             SetActive(me->registerWindow, true);
-            if (engine::ui::Button* b = me->registerButton.Get()) b->onClick.Subscribe(*me, confirm);
+            if (engine::ui::Button* b = me->registerButton.Get())
+                b->onClick.Subscribe(*me, std::move(confirm));
         }};
     BackendAuthService::OnLoginSuccess.Subscribe(
         *this, [this](const auto& r, const auto& n, Kind k) { OnLoginSuccess(r, n, k); });
@@ -154,7 +157,8 @@ void LoginWindowView::ProcessAuthentication(services::SignInStatus status) {
     engine::log::Warning("Authentication with google account is failed: {}", services::StatusName(status));
 }
 
-void LoginWindowView::UpdateName(const std::string& name, std::function<void()> then, const char* failure) {
+void LoginWindowView::UpdateName(const std::string& name, const std::function<void()>& then,
+                                 const char* failure) {
     services::Backend* backend = AccountServices::Get().backend;
     if (backend == nullptr) return;
     backend->SetDisplayName(name, {life_,

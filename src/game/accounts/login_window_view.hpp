@@ -45,7 +45,7 @@ class LoginWindowView : public engine::Component {
 
   private:
     static engine::Routine Wait(engine::Handle<LoginWindowView> self);
-    void UpdateName(const std::string& name, std::function<void()> then, const char* failure);
+    void UpdateName(const std::string& name, const std::function<void()>& then, const char* failure);
     BackendAuthService* AuthService = nullptr;
     bool googleSubscribed_ = false;
     services::Lifetime life_ = services::MakeLifetime();

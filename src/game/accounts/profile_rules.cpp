@@ -73,7 +73,8 @@ std::vector<float> ExpBarAlphas(int count, float fill, float minAlpha, float max
 
 std::vector<GridCell> HalfRectCells(int size, float progress) {
     std::vector<GridCell> cells;
-    float threshold = static_cast<float>(size * (size + 1) / 2) * progress;
+    const int triangle = size * (size + 1) / 2;  // cells in the half square, a whole number
+    float threshold = static_cast<float>(triangle) * progress;
     int k = 0;
     for (int r = 0; r < size; ++r) {
         for (int i = 0; i < size - r; ++i) {

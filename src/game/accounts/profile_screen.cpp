@@ -157,7 +157,7 @@ void PlayerInfoScreen::CreatorPanel() {
     ShowCreator({}, {});  // until the uploads' totals arrive
     if (!createdMapsQuery) return;
     engine::Handle<PlayerInfoScreen> self(this);
-    createdMapsQuery(name, [self](std::vector<Results> uploads, Rating rating) {
+    createdMapsQuery(name, [self](const std::vector<Results>& uploads, Rating rating) {
         if (PlayerInfoScreen* me = self.Get()) me->ShowCreator(uploads, rating);
     });
     BackendController::UpdateCreatorLikes();

@@ -15,7 +15,8 @@ void MenuBannerMargin::OnEnable() {
     engine::ui::LayoutGroup* group = layout.Get();
     engine::Vec2 size;
     if (!group || !MenuBanner(size)) return;
-    group->padding.top += static_cast<float>(static_cast<int>(size.y) / 2);
+    const int halfBanner = static_cast<int>(size.y) / 2;  // whole pixels keep the rows sharp
+    group->padding.top += static_cast<float>(halfBanner);
     layoutMoved = true;
 }
 

@@ -126,7 +126,8 @@ void ChooseSizeScreen::OnHeightChange(int h) {
         const int w = static_cast<int>(_widthSlider->Value());
         if (h * w > maxScreens) {
             setting_ = true;
-            _widthSlider->SetValue(static_cast<float>(maxScreens / h));
+            const int widest = maxScreens / h;  // whole screens
+            _widthSlider->SetValue(static_cast<float>(widest));
             setting_ = false;
             _oldValues.x = static_cast<int>(_widthSlider->Value());
         }
@@ -143,7 +144,8 @@ void ChooseSizeScreen::OnWidthChange(int w) {
         const int h = static_cast<int>(_heightSlider->Value());
         if (h * w > maxScreens) {
             setting_ = true;
-            _heightSlider->SetValue(static_cast<float>(maxScreens / w));
+            const int tallest = maxScreens / w;  // whole screens
+            _heightSlider->SetValue(static_cast<float>(tallest));
             setting_ = false;
             _oldValues.y = static_cast<int>(_heightSlider->Value());
         }

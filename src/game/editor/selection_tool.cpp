@@ -16,7 +16,7 @@ Vector3Int Add(Vector3Int a, Vector3Int b) {
 }  // namespace
 
 SelectionTool::SelectionTool(Constructor& c, engine::Vec2 touch, engine::Handle<engine::Object> zone)
-    : _constructor(c), _startPos(EditorTilemap::WorldToCell(touch)), _selectionZone(std::move(zone)) {}
+    : _constructor(c), _startPos(EditorTilemap::WorldToCell(touch)), _selectionZone(zone) {}
 
 void SelectionTool::UnDo() {
     while (!_history.empty()) {

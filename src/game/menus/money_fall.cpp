@@ -204,7 +204,8 @@ void MoneyFall::Place() {
     for (auto& c : unplaced_) {
         FailCoin* coin = c.Get();
         if (!coin) continue;
-        const float k = static_cast<float>(placed++ / 20);
+        const int row = placed++ / 20;  // twenty coins a row
+        const float k = static_cast<float>(row);
         auto* rect = coin->GetObject().Get<engine::ui::RectTransform>();
         if (!rect) continue;
         rect->anchorMin = rect->anchorMax = {0, 0};

@@ -187,7 +187,7 @@ void PlayerController::OnStep() {
 
 // ---- states
 
-void PlayerController::SetNewState(std::shared_ptr<PlayerState> state) {
+void PlayerController::SetNewState(const std::shared_ptr<PlayerState>& state) {
     if (alreadyDead || !state) return;
     lastTocuchTime = Now();
     PlayerAnimator* animator = Animator();

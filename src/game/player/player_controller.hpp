@@ -130,7 +130,7 @@ class PlayerController : public engine::Component, public IEntity {
     void DestroyObj(engine::Object& object, float delay);
 
     // For the states.
-    void SetNewState(std::shared_ptr<PlayerState> state);
+    void SetNewState(const std::shared_ptr<PlayerState>& state);
     template <class S, class... Args>
     void SetNewState(Args&&... args) {
         SetNewState(std::make_shared<S>(*this, *_params, std::forward<Args>(args)...));

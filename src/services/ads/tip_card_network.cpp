@@ -36,7 +36,7 @@ void TipCardNetwork::Load(AdFormat format) {
 }
 
 void TipCardNetwork::Show(AdFormat format, const std::string& placement) {
-    auto fail = [this, format](int code, std::string message) {
+    auto fail = [this, format](int code, const std::string& message) {
         Later([this, format, code, message] {
             if (listener_.show_failed) listener_.show_failed(format, code, message);
         });
