@@ -93,6 +93,9 @@ std::unique_ptr<World> World::Open(WorldOptions options, Error* error) {
     try {
         impl->db = std::make_unique<db::Database>(options.path, fresh);
         auto& d = *impl->db;
+        // A file without a single table is a world whose making was cut off (or an empty file):
+        // it is made again. Anything else must prove to be a world before it is touched.
+        if (!fresh && d.One("SELECT count(*) FROM sqlite_master").value_or("1") == "0") fresh = true;
         if (!fresh) {
             // Only reads until the file is known to be ours and readable: a bad file stays as it was.
             auto check = d.One("PRAGMA quick_check");
@@ -115,8 +118,10 @@ std::unique_ptr<World> World::Open(WorldOptions options, Error* error) {
         d.Exec("PRAGMA foreign_keys=ON");
         impl->options = std::move(options);
         if (fresh) {
+            db::WriteTransaction tx(d);
             impl->CreateSchema();
             if (!impl->options.seed_dir.empty()) impl->Seed(impl->options.seed_dir);
+            tx.Commit();
         }
         // Every login clears the expired sessions; without an index that reads them all.
         d.Exec("CREATE INDEX IF NOT EXISTS sessions_expiry ON sessions(expires)");

@@ -8,8 +8,9 @@
 
 namespace services {
 
+// Runs inside the caller's transaction, together with the seed: a world killed while it is being
+// made is left empty, and made again at the next start.
 void World::Impl::CreateSchema() {
-    db::WriteTransaction tx(*db);
     db->Exec(R"sql(
 CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE players(id TEXT PRIMARY KEY, display_name TEXT UNIQUE COLLATE NOCASE,
@@ -32,7 +33,6 @@ CREATE TABLE documents(collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT, ve
 )sql");
     db->Run("INSERT INTO meta(key, value) VALUES('pepper', ?), ('seq', '0')", {RandomHex(32)});
     db->Exec("PRAGMA user_version=1");
-    tx.Commit();
 }
 
 namespace {
@@ -57,9 +57,9 @@ std::string DateNow() {
 
 // The starter world: title_data.json (key to value; non-text values are stored as their JSON text),
 // challenges.json (the Challenges document) and levels/*.json (level documents, published by the operator).
+// Runs in the transaction that made the schema.
 void World::Impl::Seed(const std::string& dir) {
     namespace fs = std::filesystem;
-    db::WriteTransaction tx(*db);
     if (fs::exists(fs::path(dir) / "title_data.json")) {
         json titles = ParseObject(ReadFile(fs::path(dir) / "title_data.json"), "title_data.json");
         for (auto& [key, value] : titles.items()) {
@@ -119,7 +119,6 @@ void World::Impl::Seed(const std::string& dir) {
     ApplyWrite("", "set", "maps", "listWithParams", &params);
     json list = {{"onlineMapsList", ids.dump()}};
     ApplyWrite("", "set", "maps", "list", &list);
-    tx.Commit();
 }
 
 }  // namespace services
