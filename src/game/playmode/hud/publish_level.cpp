@@ -10,6 +10,8 @@ namespace game {
 
 bool OwnUnpublishedLevel(bool online) {
     if (online || LevelBuilder::trainingLevel || LevelBuilder::storyLevel) return false;
+    // Until the catalogue is read, a published level cannot be told from a new one.
+    if (!LevelCloud::catalogueRead) return false;
     Level named;
     named.MetaData = LevelBuilder::_LevelForBuild.MetaData;
     named.MetaData.CreatorName = BackendController::PlayerInfo::DisplayName();

@@ -6,7 +6,7 @@
 namespace game {
 
 /// The level held for play is the player's own (neither online, training nor story) and the
-/// catalogue does not list it under the online id the player's display name gives it.
+/// catalogue, once read, does not list it under the online id the player's display name gives it.
 bool OwnUnpublishedLevel(bool online);
 
 }  // namespace game
