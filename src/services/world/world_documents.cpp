@@ -9,7 +9,7 @@ constexpr std::size_t kMaxCollection = 128;
 constexpr std::size_t kMaxDocumentId = 512;
 constexpr std::size_t kMaxWrites = 64;
 constexpr std::size_t kListPageDocuments = 1000;
-constexpr std::size_t kListPageBytes = 512 * 1024;
+constexpr std::size_t kListPageBytes = std::size_t{512} * 1024;
 const char* const kLevels = "maps";
 const char* const kCatalogue = "listWithParams";
 
