@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 
 class CloudWorld {
   public:
-    explicit CloudWorld(services::ServiceFaults faults = {}, bool startManager = true)
+    /// `seed` is the starter world a new database is filled from.
+    explicit CloudWorld(services::ServiceFaults faults = {}, bool startManager = true,
+                        const std::string& seed = BOPVEX_WORLD_SEED_DIR)
         : folder_(fs::temp_directory_path() /
                   ("bopvex-online-" + std::to_string(::getpid()) + "-" + std::to_string(++counter_))) {
         fs::remove_all(folder_);
@@ -35,7 +37,7 @@ class CloudWorld {
         game::BackendController::Instance().ResetForTests();
         engine = std::make_unique<engine::Engine>();
         services::Error error;
-        client = services::Connect({"", folder_.string(), BOPVEX_WORLD_SEED_DIR, "", {}}, queue, &error);
+        client = services::Connect({"", folder_.string(), seed, "", {}}, queue, &error);
         game::LevelCloud::SetStore(client.get());
         SignIn("player-one", "Ann");
         client->SetFaults(faults);

@@ -229,6 +229,7 @@ TEST(Fuzz, DamagedServerRequestsAreAnsweredWithErrors) {
         {"title.get", R"({"keys":["Greetings"]})"},
         {"doc.get", R"({"collection":"maps","id":"listWithParams"})"},
         {"doc.query", R"({"collection":"maps","field":"Map","value":"1"})"},
+        {"doc.list", R"({"collection":"maps","after":"list"})"},
         {"doc.commit",
          R"({"writes":[{"op":"set","collection":"Scores","id":"x","body":"{\"a\":1}"}],"reads":[]})"},
         {"session.renew", "{}"}};

@@ -1,4 +1,7 @@
 // Documents, transactions, ordering and level ownership, in both worlds.
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "contract.hpp"
@@ -59,6 +62,64 @@ TEST_P(Documents, SetMergeUpdateDeleteAndQueryWithIdsOfAnyCharacters) {
     EXPECT_EQ(Remove(*c, "Scores", ids[3]), ErrorCode::kNone);
     EXPECT_FALSE(Read(*c, "Scores", ids[3]));
     EXPECT_TRUE(Read(*c, "Scores", "plain")) << "a hostile id touched nothing else";
+}
+
+TEST_P(Documents, ListGivesEveryDocumentOfACollectionByIdHoweverManyPagesItTakes) {
+    auto c = Player();
+    auto list = [&](const std::string& collection) {
+        auto r = Wait<std::vector<Document>>([&](auto reply) { c->List(collection, reply); });
+        EXPECT_TRUE(r.ok()) << collection;
+        return r.value.value_or(std::vector<Document>());
+    };
+
+    // Ids of any characters, and bodies large enough that no one answer holds them all.
+    std::map<std::string, json> written;
+    for (const std::string& id : {std::string("plain"), std::string("../../etc/passwd"), std::string("ünï ☃"),
+                                  std::string("nul\0byte", 8), std::string("online_mapA (by B)")}) {
+        written[id] = {{"Creator", id}, {"TriesKey", 3}};
+    }
+    for (int i = 0; i < 4; ++i) written["big" + std::to_string(i)] = {{"pad", std::string(300000, 'a' + i)}};
+    for (const auto& [id, body] : written) ASSERT_EQ(Write(*c, "Notes", id, body), ErrorCode::kNone) << id;
+    ASSERT_EQ(Write(*c, "Notes", "gone", {{"n", 1}}), ErrorCode::kNone);
+    ASSERT_EQ(Remove(*c, "Notes", "gone"), ErrorCode::kNone);
+    ASSERT_EQ(Write(*c, "Other", "plain", {{"n", 1}}), ErrorCode::kNone);
+
+    std::vector<Document> notes = list("Notes");
+    ASSERT_EQ(notes.size(), written.size()) << "a deleted document and other collections stay out";
+    auto expected = written.begin();
+    for (const Document& d : notes) {
+        EXPECT_EQ(d.collection, "Notes");
+        EXPECT_EQ(d.id, expected->first) << "by id";
+        EXPECT_EQ(json::parse(d.json), expected->second) << d.id;
+        ++expected;
+    }
+
+    // More documents than one answer holds, written 64 to a commit.
+    static constexpr int kMany = 1100;
+    for (int from = 0; from < kMany; from += 64) {
+        auto r = Wait<std::string>([&](auto reply) {
+            c->RunTransaction(
+                [from](Transaction& tx) {
+                    for (int i = from; i < std::min(from + 64, kMany); ++i) {
+                        char id[16];
+                        std::snprintf(id, sizeof id, "n%05d", i);
+                        tx.Set("Many", id, json{{"i", i}}.dump());
+                    }
+                    return std::string();
+                },
+                reply);
+        });
+        ASSERT_TRUE(r.ok());
+    }
+    std::vector<Document> many = list("Many");
+    ASSERT_EQ(many.size(), static_cast<size_t>(kMany));
+    for (int i = 0; i < kMany; ++i) EXPECT_EQ(json::parse(many[i].json).at("i"), i);
+
+    EXPECT_TRUE(list("Nothing here").empty());
+    // A deleted level keeps a marker of its owner, which is no document.
+    ASSERT_EQ(Write(*c, "maps", "online_mapGone (by Ann)", {{"Map", "{}"}}), ErrorCode::kNone);
+    ASSERT_EQ(Remove(*c, "maps", "online_mapGone (by Ann)"), ErrorCode::kNone);
+    for (const Document& d : list("maps")) EXPECT_NE(d.id, "online_mapGone (by Ann)");
 }
 
 TEST_P(Documents, BadInputIsRefusedAndChangesNothing) {

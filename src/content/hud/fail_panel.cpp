@@ -1,6 +1,6 @@
 // The fail screen: the level's name in its difficulty colour, the band, the number of this try,
-// and Exit, Edit and the gold Retry; in the endless run also Skip, in the seven-day challenge the
-// rewarded skip.
+// the publishing of the player's own level, and Exit, Edit and the gold Retry; in the endless run
+// also Skip, in the seven-day challenge the rewarded skip.
 #include "content/hud/hud_parts.hpp"
 #include "content/online/online_screens.hpp"
 #include "content/ui/kit_parts.hpp"
@@ -39,6 +39,10 @@ game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager
     fail.likeButton = *votes.like;
     fail.dislikeButton = *votes.dislike;
     votes.row->SetActive(false);
+    // The player's own level, not yet in the shared world.
+    Object& publish = online::PublishButton(world, panel, true);
+    fail.postLevel = *publish.Get<eui::Button>();
+    publish.SetActive(false);
     Object& buttons = kit::ButtonRow(panel);
     kit::DarkButton(buttons, "Exit").onClick.Subscribe(manager, [&manager] { manager.OnExitButtonClick(); });
     fail.editLevel = kit::DarkButton(buttons, "Edit");

@@ -1,6 +1,6 @@
 // The win screen: the level's name in its difficulty colour, the band, the time, jumps and ground
-// jumps against the records, and Exit, Edit, Retry and Next. Gold goes to the one main action:
-// Next when there is a next level, else Retry.
+// jumps against the records, the publishing of the player's own level, and Exit, Edit, Retry and
+// Next. Gold goes to the one main action: Next when there is a next level, else Retry.
 #include "content/hud/hud_parts.hpp"
 #include "content/online/online_screens.hpp"
 #include "content/ui/kit_parts.hpp"
@@ -96,6 +96,10 @@ game::WinScreen& BuildWinScreen(engine::Engine& world, game::PlaymodeUIManager& 
     win.likeButton = *votes.like;
     win.dislikeButton = *votes.dislike;
     votes.row->SetActive(false);
+    // The player's own level, not yet in the shared world.
+    Object& publish = online::PublishButton(world, panel, true);
+    win.postLevel = *publish.Get<eui::Button>();
+    publish.SetActive(false);
     Object& buttons = kit::ButtonRow(panel);
     win.exit = kit::DarkButton(buttons, "Exit");
     run.winExit = win.exit;

@@ -165,8 +165,9 @@ game::Screen& Notice(Engine& engine, const char* name, std::string title, std::s
     return screen;
 }
 
-/// The player's own level goes to the shared world from its information screen.
-Object& PublishButton(Engine& engine, Object& panel) {
+}  // namespace
+
+Object& PublishButton(Engine& engine, Object& panel, bool goneOncePublished) {
     eui::Button& button = kit::Button(panel, "Publish to the world", kit::Style::Cyan);
     button.GetObject().name = "Publish level";
     auto& share = button.GetObject().Add<game::ShareButton>();
@@ -180,8 +181,14 @@ Object& PublishButton(Engine& engine, Object& panel) {
     eui::Text* reason = nullptr;
     share.uploadFailed = Notice(engine, "NotPublished", "Not published", "", &reason);
     if (reason) share.failedText = *reason;
+    if (goneOncePublished) {
+        Object* self = &button.GetObject();
+        share.afterShare = [self] { self->SetActive(false); };
+    }
     return button.GetObject();
 }
+
+namespace {
 
 Handle<game::LevelInfoScreen> BuildInfo(Engine& engine) {
     Object& screen = kit::Screen(engine, 40, theme::kInk.WithAlpha(0.85f));

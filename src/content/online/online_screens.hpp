@@ -36,6 +36,11 @@ struct VoteRow {
 };
 VoteRow VoteButtons(engine::Object& parent);
 
+/// The button that publishes the player's own level held for play, with its notices (published,
+/// sign in first, not published and why). `goneOncePublished`: the button goes once the level is
+/// in the shared world.
+engine::Object& PublishButton(engine::Engine& engine, engine::Object& panel, bool goneOncePublished = false);
+
 /// The hooks that tell the player: a level that could not be fetched, the deletion of an own
 /// level; and the reset of the kept background before a story or run level.
 void HookOnlineDialogs();

@@ -156,6 +156,11 @@ class LevelCloud : public Singleton<LevelCloud> {
     // Counters, records and votes of finished plays.
     static void UpdateCommonLevelsInfoCollection(const std::string& id, ChangeMap changes);
     static void UpdateSingleLevelInfoDocument(const std::string& id, ChangeMap changes);
+    /// Maintenance: writes the whole catalogue anew from every level's Scores document, without
+    /// reading it. Every entry gets a new upload date, so every client fetches every level again.
+    /// The world lets a player re-date only the entries of levels that player uploaded, so the
+    /// rebuild goes through only for an account that owns every level in the catalogue.
+    void BuildCommonLevelsInfoDocumentBasedOnScoresDocuments();
 
     /// Back to the state of a new launch (tests).
     static void ResetForTests();

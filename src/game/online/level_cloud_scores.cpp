@@ -39,7 +39,8 @@ void CopyVoteToCatalogue(const std::string& id, const std::string& field, const 
 }
 
 // A vote's read and write are one transaction, so votes cast at once on two phones both count;
-// the catalogue copies the new value only once the Scores document holds it.
+// the catalogue copies the new value only once the Scores document holds it. A level without a
+// Scores document takes no vote.
 int Vote(const std::string& id, bool add, const char* field, const char* entryKey, const char* label,
          const char* uploaded) {
     engine::log::Info("{} {}", label, add ? 1 : -1);
@@ -47,8 +48,11 @@ int Vote(const std::string& id, bool add, const char* field, const char* entryKe
     if (!store) return 0;
     std::string f = field, k = entryKey, u = uploaded;
     auto body = [id, f, add](services::Transaction& tx) -> std::string {
+        // Every uploaded level has its Scores document; without one the level is gone, and a vote
+        // must not make one up (the maintenance rebuild would list the level again).
         std::optional<std::string> doc = tx.Get(LevelCloud::ScoresCollection, id);
-        CatalogueEntry stored = doc ? LevelCloud::ParseFlatDocument(*doc) : CatalogueEntry();
+        if (!doc) throw std::runtime_error("no scores document " + id);
+        CatalogueEntry stored = LevelCloud::ParseFlatDocument(*doc);
         CatalogueEntry result;
         int64_t value = LevelCloud::Scores::TryChangeValue(add ? 1 : -1, f, stored, result, 0);
         tx.Set(LevelCloud::ScoresCollection, id, result.Write(), true);
@@ -102,6 +106,32 @@ bool ApplyRecord(const RecordKeys& keys, const std::string& key, const Catalogue
         return true;
     }
     return false;
+}
+
+// The catalogue entry of one Scores document, by the Scores reading rule: plays are wins plus
+// losses, and a missing jump record is 99999.
+CatalogueEntry EntryFromScores(const CatalogueEntry& scores, const std::string& now) {
+    const Level read = LevelCloud::ReadDocumentToMap(Level(), scores);
+    const Results& r = read.results;
+    const CatalogueValue* creator = scores.Find("Creator");
+    const CatalogueValue* time = scores.Find("TimeBestKey");
+    const CatalogueValue* owner = scores.Find("TimeBestScore_Owner");
+    CatalogueEntry e;
+    e.values = {{"j", CatalogueValue::Text(creator ? creator->AsText() : std::string())},
+                {"c", CatalogueValue::Int(r.fails)},
+                {"d", CatalogueValue::Int(r.JumpBestScore)},
+                {"e", CatalogueValue::Int(r.JumpLandBestScore)},
+                {"b", CatalogueValue::Int(r.wins)},
+                // The stored number itself: the level's single-precision time would write 12.3 as
+                // 12.300000190734863.
+                {"f", CatalogueValue::Number(time ? time->AsNumber() : 0.0)},
+                {"g", owner ? CatalogueValue::Text(owner->AsText()) : CatalogueValue::Null()},
+                {"a", CatalogueValue::Int(int64_t{r.wins} + r.fails)},
+                {"h", CatalogueValue::Int(read.rating.likes)},
+                {"i", CatalogueValue::Int(read.rating.dislikes)},
+                {"k", CatalogueValue::Text(now)},
+                {"l", CatalogueValue::Text(now)}};
+    return e;
 }
 
 }  // namespace
@@ -200,6 +230,40 @@ void LevelCloud::UpdateSingleLevelInfoDocument(const std::string& id, ChangeMap 
                                  [id](const services::Error& error) {
                                      engine::log::Error("scores of {} not written: {}", id, error.Report());
                                  }});
+}
+
+void LevelCloud::BuildCommonLevelsInfoDocumentBasedOnScoresDocuments() {
+    services::DocumentStore* store = db();
+    if (!store) return;
+    const std::string now = CatalogueDateNow();
+    store->List(ScoresCollection,
+                {Owner(),
+                 [now](const std::vector<services::Document>& documents) {
+                     services::DocumentStore* writer = db();
+                     if (!writer) return;
+                     // The entries are built in a transaction's body, on the store's worker: a large world
+                     // costs the main thread nothing. The body reads nothing, so it never has to run again.
+                     auto body = [documents, now](services::Transaction& tx) -> std::string {
+                         Catalogue rebuilt;
+                         for (const services::Document& d : documents) {
+                             // Only a level's scores belong in the catalogue.
+                             if (d.id.rfind(OnlineMapNameTag, 0) != 0) continue;
+                             rebuilt.Put(d.id, EntryFromScores(ParseFlatDocument(d.json), now));
+                         }
+                         tx.Set(MapCollection, MapListWithParamsDocument,
+                                nlohmann::json{{"data", rebuilt.Write()}}.dump(), false);
+                         return std::string();
+                     };
+                     writer->RunTransaction(
+                         body, {Owner(), [](const std::string&) { engine::log::Info("Map list Uploaded"); },
+                                [](const services::Error& error) {
+                                    engine::log::Error("the catalogue was not rebuilt: {}", error.Report());
+                                }});
+                 },
+                 [](const services::Error& error) {
+                     engine::log::Error("the Scores documents were not listed; the catalogue stays: {}",
+                                        error.Report());
+                 }});
 }
 
 void LevelCloud::Creator::GetCreatedMapsRates(const std::string& creator,

@@ -192,6 +192,7 @@ void ShareButton::ShareMap() {
         if (shared) {
             analytics::LogEvent("LevelUploaded");
             if (self->uploadSuccess) self->uploadSuccess->Show();
+            if (self->afterShare) self->afterShare();
             return;
         }
         if (self->uploadSuccess) self->uploadSuccess->Hide();

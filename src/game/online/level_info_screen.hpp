@@ -93,6 +93,8 @@ class ShareButton : public engine::Component {
     engine::Handle<engine::ui::Text> failedText;
     /// Runs before the upload (the editor saves the level there); false stops it.
     std::function<bool()> beforeShare;
+    /// Runs after an upload that succeeded.
+    std::function<void()> afterShare;
     bool sharing = false;
 
     void OnEnable() override;

@@ -307,6 +307,24 @@ void WorldClient::Query(const std::string& collection, const std::string& field,
         });
 }
 
+void WorldClient::List(const std::string& collection, Reply<std::vector<Document>> reply) {
+    Submit<std::vector<Document>>(std::move(reply), [this, collection] {
+        std::vector<Document> out;
+        std::string after;
+        for (;;) {
+            auto page = wire::Parse(
+                Call("doc.list", wire::json{{"collection", collection}, {"after", after}}.dump()));
+            const auto& documents = page.at("documents");
+            for (const auto& d : documents)
+                out.push_back({collection, d.value("id", ""), d.value("body", "")});
+            // A page that brings nothing new would never end the loop: the world answers whole pages.
+            if (!page.value("more", false) || documents.empty() || out.back().id == after) break;
+            after = out.back().id;
+        }
+        return out;
+    });
+}
+
 void WorldClient::RunTransaction(std::function<std::string(Transaction&)> body, Reply<std::string> reply) {
     Submit<std::string>(std::move(reply),
                         [this, body = std::move(body)] { return wire::RunWithRetries(*this, body); });

@@ -60,6 +60,7 @@ class WorldClient : public Backend, public DocumentStore {
     void Delete(const std::string& collection, const std::string& id, Reply<Done> reply) override;
     void Query(const std::string& collection, const std::string& field, const std::string& value_json,
                Reply<std::vector<Document>> reply) override;
+    void List(const std::string& collection, Reply<std::vector<Document>> reply) override;
     void RunTransaction(std::function<std::string(Transaction&)> body, Reply<std::string> reply) override;
 
     // For the worker side of the calls (the .cpp files).

@@ -46,6 +46,9 @@ class DocumentStore {
     // The documents whose top-level `field` equals the JSON value `value_json`, by id.
     virtual void Query(const std::string& collection, const std::string& field, const std::string& value_json,
                        Reply<std::vector<Document>> reply) = 0;
+    // Every document of the collection, by id. Fetched in pages, so a large collection answers late
+    // but whole; documents written meanwhile may or may not be in it.
+    virtual void List(const std::string& collection, Reply<std::vector<Document>> reply) = 0;
     // `body` runs on a worker thread, perhaps several times; its return value is the answer.
     virtual void RunTransaction(std::function<std::string(Transaction&)> body, Reply<std::string> reply) = 0;
 };

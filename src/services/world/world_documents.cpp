@@ -8,6 +8,8 @@ namespace {
 constexpr std::size_t kMaxCollection = 128;
 constexpr std::size_t kMaxDocumentId = 512;
 constexpr std::size_t kMaxWrites = 64;
+constexpr std::size_t kListPageDocuments = 1000;
+constexpr std::size_t kListPageBytes = std::size_t{512} * 1024;
 const char* const kLevels = "maps";
 const char* const kCatalogue = "listWithParams";
 
@@ -154,6 +156,30 @@ void World::Impl::AddDocumentRoutes(std::map<std::string, Route>& routes) {
             if (it != body.end() && *it == value) out.push_back({{"id", s.Text(0)}, {"body", s.Text(1)}});
         }
         return out;
+    }};
+    // One page of a collection's documents by id, from the first id after "after". A page stops at
+    // kListPageDocuments documents or once kListPageBytes of bodies are in it (never before the first),
+    // so no answer grows with the collection; "more" tells whether another page follows.
+    routes["doc.list"] = {[](Impl& w, const json& r, const std::string&) {
+        std::string collection = Text(r, "collection", 1, kMaxCollection);
+        std::string after = r.contains("after") ? Text(r, "after", 0, kMaxDocumentId) : std::string();
+        db::Statement s(w.db->Handle(),
+                        "SELECT id, body FROM documents WHERE collection=? AND id>? AND body IS NOT NULL "
+                        "ORDER BY id LIMIT ?");
+        s.Bind(1, collection).Bind(2, after).Bind(3, static_cast<std::int64_t>(kListPageDocuments + 1));
+        json documents = json::array();
+        std::size_t bytes = 0;
+        bool more = false;
+        while (s.Step()) {
+            if (documents.size() == kListPageDocuments || (!documents.empty() && bytes >= kListPageBytes)) {
+                more = true;
+                break;
+            }
+            std::string body = s.Text(1);
+            bytes += body.size();
+            documents.push_back({{"id", s.Text(0)}, {"body", std::move(body)}});
+        }
+        return json{{"documents", std::move(documents)}, {"more", more}};
     }};
     // Applies all writes, or none: none when any read document has changed since its read version.
     routes["doc.commit"] = {[](Impl& w, const json& r, const std::string& ticket) {

@@ -13,6 +13,7 @@
 #include "game/online/story_mode_list.hpp"
 #include "game/playmode/hud/edit_level.hpp"
 #include "game/playmode/hud/playmode_ui_manager.hpp"
+#include "game/playmode/hud/publish_level.hpp"
 #include "game/playmode/hud/result_panel_parts.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
 
@@ -79,7 +80,7 @@ void FailScreen::SetOnlinePanel() {
 
 void FailScreen::SetOfflinePanel() {
     const bool ownLevel = !LevelBuilder::trainingLevel && !LevelBuilder::storyLevel;
-    SetShown(postLevel, ownLevel);
+    SetShown(postLevel, OwnUnpublishedLevel(false));
     SetShown(editLevel, ownLevel);
     ShowVotes(likeButton, dislikeButton, false);
     SetShown(shareButton, false);

@@ -26,6 +26,7 @@
 #include "game/online/story_mode_list.hpp"
 #include "game/playmode/hud/edit_level.hpp"
 #include "game/playmode/hud/playmode_ui_manager.hpp"
+#include "game/playmode/hud/publish_level.hpp"
 #include "game/playmode/hud/result_panel_parts.hpp"
 #include "game/playmode/hud/retry_counter.hpp"
 
@@ -278,7 +279,7 @@ void WinScreen::OfferNextStory(const Level& level) {
 
 void WinScreen::SetPanels(bool online) {
     const bool ownLevel = !LevelBuilder::trainingLevel && !LevelBuilder::storyLevel;
-    SetShown(postLevel, !online && ownLevel);
+    SetShown(postLevel, OwnUnpublishedLevel(online));
     SetShown(editLevel, !online && ownLevel);
     ShowVotes(likeButton, dislikeButton, online);
     SetShown(shareButton, online);
