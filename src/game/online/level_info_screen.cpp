@@ -57,8 +57,11 @@ LevelInfoTexts LevelInfoTexts::Of(const Level& level) {
     t.timeLimit = LimitText(s.TimeLimit);
     t.jumpLimit = LimitText(s.AllJumpsLimit);
     t.groundLimit = LimitText(s.GroundJumpsLimit);
-    t.bestScoreOwner = "Time record " + TimeFormat(level.results.TimeBestScore) + "\nby " +
-                       level.results.TimeBestScore_Owner;
+    // A level nobody has won has no record: "00:00:000 by" would read as one.
+    const bool hasRecord = level.results.TimeBestScore > 0.0f;
+    t.bestScoreOwner = hasRecord ? "Time record " + TimeFormat(level.results.TimeBestScore) + "\nby " +
+                                       level.results.TimeBestScore_Owner
+                                 : "Time record -";
     TextLabel band;
     DifficultyColors::EvaulateText(rate, band);
     t.levelDifficulty = band.text;
