@@ -21,5 +21,7 @@ game::TrainScreen& BuildTrainingScreen(engine::Engine& engine, game::MainMenuMan
 engine::Object& BuildExitFrame(engine::Engine& engine, game::MainMenuManager& menu);
 /// The loading screen shown while a level starts.
 engine::Object& BuildLoadScreen(engine::Engine& engine, game::MainMenuManager& menu);
+/// The busy indicator of story mode and the X-lives run; it hides itself when it is made.
+engine::Object& BuildLoadingEffect(engine::Engine& engine);
 
 }  // namespace content::menus
