@@ -1,5 +1,5 @@
-// The menu's dialogs: leaving the game, the loading screen before a level, and the busy
-// indicator shown while a story or run level downloads.
+// The menu's dialogs: leaving the game, the rate prompt, the loading screen before a level, and
+// the busy indicator shown while a story or run level downloads.
 #include "content/menus/menu_screens.hpp"
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
@@ -8,6 +8,7 @@
 #include "game/foundation/screen.hpp"
 #include "game/menus/loading_effect.hpp"
 #include "game/menus/main_menu_manager.hpp"
+#include "game/menus/rate_game.hpp"
 
 namespace content::menus {
 
@@ -23,6 +24,19 @@ Object& BuildExitFrame(engine::Engine& engine, game::MainMenuManager& menu) {
     buttons[1]->onClick.Subscribe(menu, [&menu] { menu.CloseExitFrame(); });
     menu.exitFrame = frame.Add<game::Screen>();
     frame.SetActive(false);
+    return frame;
+}
+
+Object& BuildRatePrompt(engine::Engine& engine) {
+    std::vector<eui::Button*> buttons;
+    // Built shown: the prompt decides at each menu start whether it stays.
+    Object& frame =
+        kit::Dialog(engine, "Enjoying Bopvex?", "A rating helps other players find Skyrrel and QOR.",
+                    {"Rate", "Later"}, &buttons);
+    frame.name = "RatePrompt";
+    auto& prompt = frame.Add<game::RateGame>();
+    prompt.yes = *buttons[0];
+    prompt.later = *buttons[1];
     return frame;
 }
 

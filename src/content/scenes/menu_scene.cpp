@@ -83,6 +83,7 @@ void BuildMenuScene(engine::Engine& engine) {
     modes::BuildDebugColorPanel(engine);
     game::TrainScreen& training = menus::BuildTrainingScreen(engine, menu);
     menus::BuildExitFrame(engine, menu);
+    menus::BuildRatePrompt(engine);
     engine::Object& loadScreen = menus::BuildLoadScreen(engine, menu);
     menus::BuildLoadingEffect(engine);
     content::online::OnlineScreens online = content::online::BuildOnlineScreens(engine);
