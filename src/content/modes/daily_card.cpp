@@ -97,14 +97,15 @@ void DayDone(Object& body, game::LevelOfSevenDay& challenge, float width) {
     Object& band = kit::Place(week, {0, 14, 10, 168}, "band");
     kit::Paint(band, theme::kPillSprite, theme::kGold);
     for (int i = 0; i < 3; ++i) {
-        const float side = i == 1 ? 96.0f : 64.0f;
-        Object& star =
-            kit::Place(week, {inner / 2 - 150 + 150.0f * i - side / 2, i == 1 ? 14.0f : 34.0f, side, side},
-                       "trophy star");
+        const float side = i == 1 ? 72.0f : 50.0f;
+        Object& star = kit::Place(
+            week, {inner / 2 - 90 + 90.0f * i - side / 2, i == 1 ? 8.0f : 22.0f, side, side}, "trophy star");
         kit::Paint(star, kStar, theme::kGold);
     }
-    kit::Overlay(kit::Place(week, {0, 110, inner, 50}), "Week complete! A new challenge soon",
-                 theme::kSmallSize, theme::kText, eui::Align::Center, true);
+    kit::Overlay(kit::Place(week, {0, 82, inner, 60}), "Week complete!", theme::kBodySize, theme::kGold,
+                 eui::Align::Center, true);
+    kit::Overlay(kit::Place(week, {0, 140, inner, 46}), "A new challenge when the timer runs out",
+                 theme::kSmallSize, theme::kMuted, eui::Align::Center, false);
     week.SetActive(false);
     challenge.completedAllLevels = week;
 }
