@@ -70,6 +70,9 @@ TEST(DailyModesJourney, TheLevelOfTheDayPaysOnceADayAndAMissedDayRestartsTheChal
                 ASSERT_TRUE(game.WaitForObject("LevelOfDayRow"));
                 game.Frames(30);
                 game.Screenshot("daily card");
+                EXPECT_NE(game.Engine().Find("NewWeek"), nullptr) << "a new challenge greets the player";
+                game.Seconds(4.5);
+                EXPECT_EQ(game.Engine().Find("NewWeek"), nullptr) << "and gives the card back";
                 EXPECT_EQ(engine::Preferences::Shared().GetString(game::LevelOfDay::LevelOfDayNameKey),
                           OnlineId(kHardLevel))
                     << "the only hard level is the pick";

@@ -110,6 +110,18 @@ void DayDone(Object& body, game::LevelOfSevenDay& challenge, float width) {
     challenge.completedAllLevels = week;
 }
 
+// A new challenge's greeting, over the header for a few seconds.
+void Greeting(Object& card, game::LevelOfSevenDay& challenge, float width) {
+    Object& greeting = kit::Place(card, {kPad - 10, 180, width - 2 * kPad + 20, 156}, "NewWeek");
+    kit::Paint(greeting, theme::kGoldSprite, {1, 1, 1, 1});
+    kit::Overlay(kit::Place(greeting, {0, 16, width - 2 * kPad + 20, 70}), "A new week begins!",
+                 theme::kBodySize, theme::kInk, eui::Align::Center, true);
+    kit::Overlay(kit::Place(greeting, {0, 84, width - 2 * kPad + 20, 50}), "Win a day's levels for its star",
+                 theme::kSmallSize, theme::kInk, eui::Align::Center, false);
+    greeting.SetActive(false);
+    challenge.greetings = greeting;
+}
+
 }  // namespace
 
 Object& BuildDailyCard(Object& front, Rect area) {
@@ -135,6 +147,7 @@ Object& BuildDailyCard(Object& front, Rect area) {
     }
     DayDone(body, challenge, area.w);
     Stars(challengeArea, challenge);
+    Greeting(challengeArea, challenge, area.w);
     // The daily modes need a full account; a guest sees no card at all.
     card.SetActive(game::Login::States::IsFullAcc());
     return card;

@@ -199,7 +199,13 @@ void LevelOfSevenDay::InitChallenge() {
     challenge->AddEventListener(Event::OnChallengeStarted, [self, challenge] {
         CurrentWeekEarnedCoinsSum = 0;
         engine::Preferences::Shared().SetInt(PREFS_KEY_CURRENT_WEEK_EARNED_COINS_SUM, 0);
-        if (LevelOfSevenDay* me = self.Get()) SetShown(me->greetings, true);
+        if (LevelOfSevenDay* me = self.Get()) {
+            // A new week greets the player for a few seconds over the card's header.
+            SetShown(me->greetings, true);
+            me->Invoke(me->greetingSeconds, [self] {
+                if (LevelOfSevenDay* panel = self.Get()) SetShown(panel->greetings, false);
+            });
+        }
         Notifications::ScheduleNextSevenDaysChallengeNotification(
             FireIn(challenge->GetNextChallengeTime()), 24.0 * challenge->GetChallengeDurationInDays());
     });

@@ -31,6 +31,8 @@ class LevelOfSevenDay : public engine::Component {
     /// Today's progress, 0 to 1 (optional).
     std::function<void(float)> fillerImage;
     engine::Handle<engine::Object> completedAllLevels, greetings, watchAdsGO;
+    /// How long the greeting of a new challenge stays.
+    float greetingSeconds = 4.0f;
     engine::Handle<engine::ui::Button> watchAds;
     /// One star a day, shown once the day is completed (over its place on the card).
     std::vector<engine::Handle<engine::ui::Image>> daysOfWeek;
