@@ -38,6 +38,7 @@ void StartRun(support::Harness& game, int lives) {
     ASSERT_TRUE(support::ReachMenu(game));
     ASSERT_NE(ManyLives::_instance.Get(), nullptr);
     TheRun().livesTotal = lives;
+    EXPECT_FALSE(Active(game, "LoadingEffect")) << "the busy indicator hides itself when it is made";
     ASSERT_TRUE(game.Press("X Lives"));
     ASSERT_TRUE(game.WaitForScene("Playmode", 600));
     ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 60, "the run's intro"));
@@ -66,6 +67,18 @@ void WatchAdIfShown(support::Harness& game) {
     if (!Active(game, "CloseAd")) return;
     game.Seconds(5.5);
     ASSERT_TRUE(game.Press("CloseAd"));
+}
+
+TEST(ManyLivesJourney, TheBusyIndicatorShowsUntilTheFirstLevelIsThere) {
+    // Every answer of the services comes a while later, as over a slow network.
+    support::Harness game(support::Game({.faults = {.delay = std::chrono::milliseconds(400)}}));
+    ASSERT_TRUE(support::ReachMenu(game));
+    EXPECT_FALSE(Active(game, "LoadingEffect")) << "it hides itself when it is made";
+    ASSERT_TRUE(game.Press("X Lives"));
+    EXPECT_TRUE(Active(game, "LoadingEffect"));
+    game.Screenshot("busy");
+    ASSERT_TRUE(game.WaitForScene("Playmode", 1200));
+    EXPECT_TRUE(ManyLives::isActive);
 }
 
 TEST(ManyLivesJourney, LivesRunOutAndTheRunEndsWithItsScreenInTheMenu) {
