@@ -7,7 +7,14 @@
 #include "engine/scene/engine.hpp"
 #include "engine/scene/object.hpp"
 #include "game/accounts/backend_controller.hpp"
+#include "game/foundation/app_manager.hpp"
+#include "game/foundation/scene_index.hpp"
+#include "game/menus/last_menu_handler.hpp"
 #include "game/menus/money_fall.hpp"
+#include "game/modes/challenge_configuration.hpp"
+#include "game/modes/level_of_seven_day.hpp"
+#include "game/modes/levels_of_x_days_challenge.hpp"
+#include "game/modes/levels_provider.hpp"
 #include "support/harness.hpp"
 
 namespace menus_test {
@@ -101,6 +108,52 @@ TEST_F(MoneyFallTest, TheMultiplierTakesUpToItsTapsThenPaysTheBonus) {
     EXPECT_EQ(fall->coinsAdd, reward * 7);
     EXPECT_EQ(Info::Money(), reward * 8);
     game.Screenshot("bonus");
+}
+
+TEST_F(MoneyFallTest, TheWeeksBonusFallsAfterTheLastDaysCoinsUnderItsBannerWithBurstsOfGold) {
+    ASSERT_TRUE(Fall());
+    // The menu comes back from the last level of a week whose every day is won: a challenge of one
+    // day, its five levels won, with 100 coins earned in it before this level.
+    engine::Random& random = game.Engine().GetRandom();
+    auto week = std::make_shared<game::BaseLevelsOfXDaysChallenge>(
+        std::make_shared<game::JsonChallengeConfiguration>(
+            R"({"title":"BonusWeek","x2BonusMultiplier":2,"days":["easy:100"]})"),
+        std::make_shared<game::BaseLevelsProvider>(std::vector<std::string>{"a", "b", "c", "d", "e"},
+                                                   std::vector<std::string>{}, std::vector<std::string>{},
+                                                   std::vector<std::string>{}, random),
+        random);
+    week->StartOrContinueChallenge();
+    for (const std::string& level : week->GetLevelsForTodayChallenge()) week->CompleteLevel(level);
+    ASSERT_TRUE(week->IsChallengeAllDaysCompleted());
+    game::LevelOfSevenDay::_levelsOfSevenDaysChallengeInstance = week;
+    game::LevelOfSevenDay::AddCurrentWeekEarnedCoins(100 -
+                                                     game::LevelOfSevenDay::GetCurrentWeekEarnedCoinsSum());
+    game::LastMenuHandler::SaveMenu(game::LastMenuHandler::PrevMenu::playLevelOf7Day);
+    MoneyFall::completedLevel = game::OnlineLevelScreen::easy;
+    Info::Money(0);
+    game::AppManager::LoadScene(game::scene_index::kMenu);
+    ASSERT_TRUE(game.WaitForScene("Menu"));
+
+    ASSERT_TRUE(game.WaitUntil([] { return Info::Money() > 0; }, 60, "the last level's own coins first"));
+    MoneyFall* fall = MoneyFall::_instance.Get();
+    ASSERT_NE(fall, nullptr);
+    const int drop = Info::Money();
+    engine::Object* banner = fall->X2CongratulationsImg.Get();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->ActiveSelf());
+    ASSERT_TRUE(game.WaitUntil([&] { return banner->ActiveSelf(); }, 900, "the week's banner"));
+    EXPECT_EQ(Info::Money(), drop + 2 * (100 + drop)) << "the week's coins, this level's too, doubled";
+    game.Frames(8);
+    int sparks = 0;
+    for (engine::Object* child : fall->GetObject().Children()) sparks += child->name == "spark" ? 1 : 0;
+    EXPECT_GE(sparks, 10) << "bursts of gold about the banner";
+    game.Screenshot("week bonus");
+    game.Seconds(1.0);
+    sparks = 0;
+    for (engine::Object* child : fall->GetObject().Children()) sparks += child->name == "spark" ? 1 : 0;
+    EXPECT_EQ(sparks, 0) << "the sparks fade and go";
+    ASSERT_TRUE(game.WaitUntil([&] { return !fall->GetObject().ActiveSelf(); }, 900, "the rain to close"));
+    EXPECT_EQ(Info::Money(), drop + 2 * (100 + drop)) << "paid once";
 }
 
 }  // namespace

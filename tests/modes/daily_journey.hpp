@@ -1,6 +1,6 @@
 #pragma once
 // What a player does in the daily journeys, by touch: open a daily row, play its level to the
-// finish, leave the win screen, and let the menu's coin rain pay.
+// finish with its winning touches, leave the win screen, and let the menu's coin rain pay.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,6 +23,7 @@
 #include "game/online/level_info_screen.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/playmode/hud/win_screen.hpp"
+#include "play_by_touch.hpp"
 #include "support/game_launch.hpp"
 
 namespace modes_test {
@@ -98,12 +99,13 @@ inline bool PlayRow(Harness& game, const std::string& row) {
     return true;
 }
 
-/// Plays the level of the named row to its finish and comes back to the menu.
+/// Plays the level of the named row to its finish by touch and comes back to the menu. The daily
+/// world's levels are all made from the map of First Hop.
 inline bool PlayAndWin(Harness& game, const std::string& row) {
     if (!PlayRow(game, row)) return false;
-    const auto& finish = game::LevelBuilder::_LevelForBuild.StructInfo.FinishPosition;
-    game.Engine().FindComponent<game::PlayerController>()->GetTransform().SetPosition(
-        {finish.x, finish.y + 2.0f});
+    const levelplay::Outcome played = PlayByTouch(game, WorldTouches("first_hop"));
+    EXPECT_TRUE(played.Won()) << "the touches " << levelplay::Describe(played.end);
+    if (!played.Won()) return false;
     auto* win = game.Engine().FindComponent<game::WinScreen>();
     if (!game.WaitUntil([&] { return win && win->GetObject().ActiveInHierarchy(); }, 400, "the win"))
         return false;

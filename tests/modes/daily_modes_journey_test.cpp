@@ -5,6 +5,8 @@
 #include "daily_journey.hpp"
 #include "daily_world.hpp"
 #include "engine/storage/preferences.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/modes/level_of_day.hpp"
 #include "game/online/online_level_screen.hpp"
@@ -68,6 +70,9 @@ TEST(DailyModesJourney, TheLevelOfTheDayPaysOnceADayAndAMissedDayRestartsTheChal
                 ASSERT_TRUE(game.WaitForObject("LevelOfDayRow"));
                 game.Frames(30);
                 game.Screenshot("daily card");
+                EXPECT_NE(game.Engine().Find("NewWeek"), nullptr) << "a new challenge greets the player";
+                game.Seconds(4.5);
+                EXPECT_EQ(game.Engine().Find("NewWeek"), nullptr) << "and gives the card back";
                 EXPECT_EQ(engine::Preferences::Shared().GetString(game::LevelOfDay::LevelOfDayNameKey),
                           OnlineId(kHardLevel))
                     << "the only hard level is the pick";
@@ -166,6 +171,20 @@ void PlayDay(Harness& game, int day) {
     }
     ASSERT_TRUE(game.WaitUntil([&] { return Challenge(game)->LevelsOfSevenDaysChallenge != nullptr; }, 300));
     EXPECT_EQ(Challenge(game)->LevelsOfSevenDaysChallenge->GetDaysCompletedCount(), day + 1);
+    if (day == 0) {
+        // Once the rain has gone, the day's star drops onto its place: large at first, then its size.
+        auto* card = Challenge(game);
+        engine::ui::Image* star = card->daysOfWeek[0].Get();
+        ASSERT_NE(star, nullptr);
+        auto scale = [star] { return star->GetObject().Get<engine::ui::RectTransform>()->scale; };
+        EXPECT_TRUE(game.WaitUntil([&] { return star->GetObject().ActiveInHierarchy() && scale() > 3.0f; },
+                                   300, "the star dropping"));
+        game.Screenshot("star dropping");
+        EXPECT_TRUE(game.WaitUntil([&] { return scale() == 1.0f; }, 60, "the star landing"));
+        EXPECT_FALSE(card->daysOfWeek[1]->GetObject().ActiveSelf()) << "a star for each won day only";
+        game.Frames(6);
+        game.Screenshot("star landed");
+    }
     if (day == 1) {
         // The menu left open into the next day: the timer brings the new levels without a reload.
         EXPECT_TRUE(game.WaitForObject("day done", 120));
@@ -193,6 +212,8 @@ TEST(DailyModesJourney, AWholeWeekPaysEveryLevelAndTheWeeksBonusOnce) {
         EXPECT_EQ(Balance(), Kept(game, "balance")) << "the week's bonus is paid once";
         EXPECT_TRUE(Challenge(game)->LevelsOfSevenDaysChallenge->IsChallengeAllDaysCompleted());
         EXPECT_TRUE(game.WaitForObject("day done"));
+        EXPECT_TRUE(game.WaitForObject("WeekComplete")) << "the card says the week is won";
+        game.Frames(40);
         game.Screenshot("week done");
         EXPECT_GE(Balance(), 120 * 7) << "every day's challenge pays for a first item";
     });

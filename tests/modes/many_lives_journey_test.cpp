@@ -1,7 +1,8 @@
 // An X-lives run as a player plays it, over the starter world: started from the menu, lost,
-// retried, won, left, and ended with its end screen and its coins in the menu.
+// retried, won by touch, left, and ended with its end screen and its coins in the menu.
 #include <gtest/gtest.h>
 
+#include "engine/graphics/renderer.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/button.hpp"
@@ -15,6 +16,7 @@
 #include "game/modes/many_lives.hpp"
 #include "game/modes/many_lives_win_screen.hpp"
 #include "game/playmode/playmode_manager.hpp"
+#include "play_by_touch.hpp"
 #include "support/game_launch.hpp"
 
 namespace modes_test {
@@ -36,6 +38,7 @@ void StartRun(support::Harness& game, int lives) {
     ASSERT_TRUE(support::ReachMenu(game));
     ASSERT_NE(ManyLives::_instance.Get(), nullptr);
     TheRun().livesTotal = lives;
+    EXPECT_FALSE(Active(game, "LoadingEffect")) << "the busy indicator hides itself when it is made";
     ASSERT_TRUE(game.Press("X Lives"));
     ASSERT_TRUE(game.WaitForScene("Playmode", 600));
     ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 60, "the run's intro"));
@@ -44,12 +47,17 @@ void StartRun(support::Harness& game, int lives) {
     game.Frames(30);
 }
 
-/// Loses the level the way a fall or a spike does (the two-level test world has no pit), and waits
-/// for the fail screen.
-void LoseByFalling(support::Harness& game) {
+/// Loses the level by touching nothing until its time runs out (the two-level test world has no pit
+/// and no spike), and waits for the fail screen. The frames of the wait are not drawn.
+void LoseByTime(support::Harness& game) {
     ASSERT_NE(game::PlaymodeManager::GetPlayer(), nullptr);
-    game::PlaymodeManager::OnGameOver(false);
-    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "Fail"); }, 900, "the fail screen"));
+    const float limit = game::LevelBuilder::_LevelForBuild.StructInfo.TimeLimit;
+    ASSERT_GT(limit, 0.0f);
+    game.App().GetRenderer().SetDrawing(false);
+    const bool failed = game.WaitUntil([&] { return Active(game, "Fail"); },
+                                       static_cast<int>((limit + 10.0f) * 60.0f), "the fail screen");
+    game.App().GetRenderer().SetDrawing(true);
+    ASSERT_TRUE(failed);
     game.Frames(5);
 }
 
@@ -61,13 +69,25 @@ void WatchAdIfShown(support::Harness& game) {
     ASSERT_TRUE(game.Press("CloseAd"));
 }
 
+TEST(ManyLivesJourney, TheBusyIndicatorShowsUntilTheFirstLevelIsThere) {
+    // Every answer of the services comes a while later, as over a slow network.
+    support::Harness game(support::Game({.faults = {.delay = std::chrono::milliseconds(400)}}));
+    ASSERT_TRUE(support::ReachMenu(game));
+    EXPECT_FALSE(Active(game, "LoadingEffect")) << "it hides itself when it is made";
+    ASSERT_TRUE(game.Press("X Lives"));
+    EXPECT_TRUE(Active(game, "LoadingEffect"));
+    game.Screenshot("busy");
+    ASSERT_TRUE(game.WaitForScene("Playmode", 1200));
+    EXPECT_TRUE(ManyLives::isActive);
+}
+
 TEST(ManyLivesJourney, LivesRunOutAndTheRunEndsWithItsScreenInTheMenu) {
     support::Harness game(support::Game());
     StartRun(game, 2);
     ASSERT_TRUE(ManyLives::isActive);
     EXPECT_EQ(TheRun().GetLives(), 2);
 
-    LoseByFalling(game);
+    LoseByTime(game);
     EXPECT_EQ(TheRun().GetLives(), 1) << "the loss took a life";
     EXPECT_TRUE(Active(game, "FailSkip")) << "a skip remains";
     game.Screenshot("first loss");
@@ -76,7 +96,7 @@ TEST(ManyLivesJourney, LivesRunOutAndTheRunEndsWithItsScreenInTheMenu) {
     EXPECT_FALSE(Active(game, "RunIntro")) << "a replay starts at once";
     EXPECT_EQ(engine::World().Find("RunLives")->Get<engine::ui::Text>()->text, " 1 X ");
 
-    LoseByFalling(game);
+    LoseByTime(game);
     EXPECT_EQ(TheRun().GetLives(), 0);
     EXPECT_FALSE(game.CannotPress("Retry").empty()) << "no life left to retry with";
 
@@ -101,18 +121,11 @@ TEST(ManyLivesJourney, LivesRunOutAndTheRunEndsWithItsScreenInTheMenu) {
     EXPECT_EQ(TheRun().GetLives(), 2);
 }
 
-/// Loses the level at once and waits for the fail screen.
-void LoseNow(support::Harness& game) {
-    game::PlaymodeManager::OnGameOver(false);
-    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "Fail"); }, 60, "the fail screen"));
-    game.Frames(5);
-}
-
 /// A run of one life, lost, then left: with no life left the run offers its ad for more lives.
 void LoseTheOnlyLifeAndLeave(support::Harness& game) {
     StartRun(game, 1);
     ASSERT_TRUE(game.WaitUntil([] { return game::AdsManager::_isInitialized == true; }, 600, "the ads"));
-    LoseNow(game);
+    LoseByTime(game);
     ASSERT_EQ(TheRun().GetLives(), 0);
     ASSERT_TRUE(game.Press("Exit"));
     ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunAdExit"); }, 30, "the offer of more lives"));
@@ -137,7 +150,7 @@ TEST(ManyLivesJourney, OutOfLivesAnAdGivesMoreLivesOnceAndLeavingEndsTheRun) {
     ASSERT_TRUE(game.WaitForScene("Playmode"));
     game.Frames(30);
     TheRun().livesRemain = 1;
-    LoseNow(game);
+    LoseByTime(game);
     ASSERT_TRUE(game.Press("Exit"));
     ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunExit"); }, 30, "the exit question"));
     EXPECT_FALSE(Active(game, "RunAdExit"));
@@ -194,7 +207,7 @@ TEST(ManyLivesJourney, SkippingPastTheLastLevelEndsTheRunWithItsScreen) {
     support::Harness game(support::Game());
     StartRun(game, 30);
     const std::string first = game::LevelBuilder::_LevelForBuild.MetaData.LevelName;
-    LoseByFalling(game);
+    LoseByTime(game);
     ASSERT_TRUE(game.Press("FailSkip"));
     WatchAdIfShown(game);
     ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 600, "the next level's intro"));
@@ -204,7 +217,7 @@ TEST(ManyLivesJourney, SkippingPastTheLastLevelEndsTheRunWithItsScreen) {
     game.Frames(30);
 
     // The starter world has two levels: past the second one the run has nothing left to play.
-    LoseByFalling(game);
+    LoseByTime(game);
     ASSERT_TRUE(game.Press("FailSkip"));
     WatchAdIfShown(game);
     ASSERT_TRUE(game.WaitForScene("Menu", 600));
@@ -213,13 +226,17 @@ TEST(ManyLivesJourney, SkippingPastTheLastLevelEndsTheRunWithItsScreen) {
     EXPECT_EQ(TheRun().skips, 2);
 }
 
+/// Wins the level being played by touch and waits for the run's next button.
+void WinLevel(support::Harness& game) {
+    ASSERT_TRUE(WinByTouch(game));
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CannotPress("RunNext").empty(); }, 300, "the win screen"));
+    EXPECT_FALSE(Active(game, "RunEnd"));
+}
+
 TEST(ManyLivesJourney, AWonLevelCountsAndItsCoinsArePaidWhenTheEndScreenCloses) {
     support::Harness game(support::Game());
     StartRun(game, 30);
-    // The finish is reached (the starter levels are too plain to be won by a scripted finger).
-    game::PlaymodeManager::OnGameOver(true);
-    game.Seconds(1.5);
-    EXPECT_FALSE(Active(game, "RunEnd"));
+    WinLevel(game);
     game.Screenshot("won");
     ASSERT_TRUE(game.Press("RunNext"));
     ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 600, "the next level's intro"));
@@ -238,6 +255,35 @@ TEST(ManyLivesJourney, AWonLevelCountsAndItsCoinsArePaidWhenTheEndScreenCloses) 
     auto* rain = game::MoneyFall::_instance.Get();
     ASSERT_NE(rain, nullptr);
     EXPECT_EQ(Money::Money(), before + rain->coinsAdd);
+}
+
+TEST(ManyLivesJourney, WinningEveryLevelEndsTheRunWhenTheLevelsRunOut) {
+    support::Harness game(support::Game());
+    StartRun(game, 30);
+    const int start = Money::Money();
+    // The starter world's two levels, each won by touch.
+    WinLevel(game);
+    ASSERT_TRUE(game.Press("RunNext"));
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunIntro"); }, 600, "the second level's intro"));
+    ASSERT_TRUE(game.Press("Start"));
+    game.Frames(30);
+    WinLevel(game);
+    EXPECT_EQ(Money::Money(), start) << "a run pays when it ends, not as it goes";
+
+    ASSERT_TRUE(game.Press("RunNext"));
+    ASSERT_TRUE(game.WaitForScene("Menu", 600));
+    EXPECT_FALSE(ManyLives::isActive);
+    ASSERT_TRUE(game.WaitUntil([&] { return Active(game, "RunEnd"); }, 60, "the end screen"));
+    EXPECT_EQ(engine::World().Find("RunEnd")->GetInChildren<game::ManyLivesWinScreen>()->total->text, "2");
+    EXPECT_EQ(TheRun().GetLives(), 30) << "no try lost";
+    EXPECT_EQ(game::BackendController::PlayerInfo::ManyLivesBest(), 2);
+    game.Screenshot("every level won");
+    EXPECT_EQ(Money::Money(), start);
+    ASSERT_TRUE(game.Press("Collect"));
+    game.Frames(5);
+    auto* rain = game::MoneyFall::_instance.Get();
+    ASSERT_NE(rain, nullptr);
+    EXPECT_EQ(Money::Money(), start + rain->coinsAdd);
 }
 
 }  // namespace
@@ -262,7 +308,7 @@ TEST(WinCelebration, TheBarFillsToTheGainAndRollsOverPastTheNeed) {
         const int gain = game::ExpToLevel::DifficultyToExp(difficulty - 1, 1);
         ASSERT_LT(gain, need);
         game::BackendController::PlayerInfo::PlayerExp(need - gain - c.belowNeed + (c.levelUp ? 2 : 0));
-        game::PlaymodeManager::OnGameOver(true);
+        ASSERT_TRUE(WinByTouch(game));
         game.Seconds(6);
         game::Disco* disco = game::Disco::_instance.Get();
         ASSERT_NE(disco, nullptr);

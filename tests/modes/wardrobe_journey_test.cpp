@@ -1,7 +1,11 @@
-// Coins earned before are spent in the shop by touch, and the robot of an X-lives run wears what
-// was bought; the balance is checked after every step.
+// Coins are earned on the daily card or were earned before, are spent in the shop by touch, and
+// the robot of an X-lives run wears what was bought; the balance is checked after every step.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "daily_journey.hpp"
+#include "daily_world.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/scene/engine.hpp"
 #include "game/accounts/backend_controller.hpp"
@@ -77,6 +81,55 @@ TEST(WardrobeJourney, BuyAHatAndASkinAndWearThemInARun) {
     game.Frames(2);
     game.Screenshot("worn in play");
     EXPECT_EQ(Info::Money(), left);
+}
+
+TEST(WardrobeJourney, CoinsWonOnTheDailyCardBuyAHatThatTheRunsRobotWears) {
+    const std::filesystem::path folder = support::FreshDataFolder();
+    {
+        support::LaunchOptions options = support::Game({.dataFolder = folder});
+        WriteDailyWorld(folder);
+        support::Harness game(options);
+        SetDate(0);
+        ASSERT_TRUE(OpenMenu(game));
+        ASSERT_EQ(Info::Money(), 0);
+
+        // The level of the day and two of the day's challenge levels, won by touch, each paid by
+        // its rain.
+        int earned = 0;
+        for (const char* row : {"LevelOfDayRow", "ChallengeRow", "ChallengeRow"}) {
+            const int before = Info::Money();
+            ASSERT_TRUE(PlayAndWin(game, row)) << row;
+            const int paid = Info::Money() - before;
+            EXPECT_GT(paid, 0) << row;
+            CloseRain(game);
+            EXPECT_EQ(Info::Money(), before + paid) << "closing the rain adds nothing";
+            earned += paid;
+        }
+
+        ASSERT_TRUE(game.Press("SkinsButton"));
+        game.Frames(3);
+        ASSERT_TRUE(game.Press("HatsTab"));
+        game.Frames(2);
+        const int cap = PriceOf("hat_cap");
+        ASSERT_GT(cap, 0);
+        ASSERT_LE(cap, earned) << "a few daily wins pay for a first item";
+        ASSERT_TRUE(game.Press("hat_cap"));
+        game.Frames(2);
+        EXPECT_EQ(Info::Money(), earned - cap);
+        EXPECT_EQ(std::get<1>(game::RobotSkin::GetCurrentSkin()), 1) << "a bought hat is worn at once";
+        ASSERT_TRUE(game.Press("ShopBack"));
+
+        ASSERT_TRUE(game.Press("X Lives"));
+        ASSERT_TRUE(game.WaitForScene("Playmode", 600));
+        game.Frames(3);
+        engine::Transform* robot = game::PlaymodeManager::GetPlayer();
+        ASSERT_NE(robot, nullptr);
+        auto* skin = robot->GetObject().GetInChildren<game::RobotSkin>();
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->renderers[3]->sprite, "sprites/shop/hat_cap.svg");
+        EXPECT_EQ(Info::Money(), earned - cap);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "content/game_setup.hpp"
 #include "engine/device/paths.hpp"
+#include "engine/storage/preferences.hpp"
+#include "game/menus/rate_game.hpp"
 
 namespace support {
 
@@ -14,6 +16,10 @@ LaunchOptions Game(LaunchOptions options) {
     (void)testWorld;
     options.configure = [then = std::move(options.configure),
                          faults = options.faults](engine::Engine& engine) {
+        // The player of a test has rated the game, so that the menu's rate prompt never covers a
+        // journey; a test of the prompt clears "rated" in its own hook.
+        engine::Preferences& prefs = engine::Preferences::Shared();
+        if (!prefs.HasKey(game::RateGame::kRatedKey)) prefs.SetInt(game::RateGame::kRatedKey, 1);
         content::ConfigureGameWithFaults(engine, faults);
         if (then) then(engine);
     };

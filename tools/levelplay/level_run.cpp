@@ -60,12 +60,8 @@ bool StartLevel(support::Harness& game, const game::Level& level) {
     return false;
 }
 
-Outcome PlayLevel(support::Harness& game, const game::Level& level, const TouchList& touches,
-                  const RunOptions& options) {
-    game.App().GetRenderer().SetDrawing(options.draw);
+Outcome PlayTouches(support::Harness& game, const TouchList& touches, const RunOptions& options) {
     Outcome outcome;
-    if (!StartLevel(game, level)) return outcome;
-
     std::optional<bool> result;
     const auto subscription = PlaymodeManager::_GameOver.SubscribeForever([&](bool win) {
         if (!result) result = win;
@@ -87,6 +83,7 @@ Outcome PlayLevel(support::Harness& game, const game::Level& level, const TouchL
         return game.ScreenOf(Around(robot, offset));
     };
 
+    const game::Level& level = game::LevelBuilder::_LevelForBuild;
     double limit = options.longest;
     if (level.StructInfo.TimeLimit > 0) limit = std::min(limit, level.StructInfo.TimeLimit + 1.0);
     for (const Gesture& g : touches) {
@@ -129,10 +126,18 @@ Outcome PlayLevel(support::Harness& game, const game::Level& level, const TouchL
     const double lastEnd = now();
     if (!result) run(std::min(limit, lastEnd + options.afterLastGesture) - now());
     PlaymodeManager::_GameOver.Unsubscribe(subscription);
-    game.App().GetRenderer().SetDrawing(true);
 
     outcome.seconds = now();
     outcome.end = !result ? Outcome::End::TimedOut : *result ? Outcome::End::Won : Outcome::End::Lost;
+    return outcome;
+}
+
+Outcome PlayLevel(support::Harness& game, const game::Level& level, const TouchList& touches,
+                  const RunOptions& options) {
+    game.App().GetRenderer().SetDrawing(options.draw);
+    Outcome outcome;
+    if (StartLevel(game, level)) outcome = PlayTouches(game, touches, options);
+    game.App().GetRenderer().SetDrawing(true);
     return outcome;
 }
 

@@ -37,6 +37,10 @@ const char* Describe(Outcome::End end);
 bool StartLevel(support::Harness& game, const game::Level& level);
 /// The robot's place in world units (one cell is one unit), when it is there.
 std::optional<Offset> RobotPosition();
+/// Plays the touches on the level running in play mode (the one the level hand-over holds), from
+/// now on, and runs on until it is won or lost or the time is up. Frames are drawn or not as the
+/// renderer is set.
+Outcome PlayTouches(support::Harness& game, const TouchList& touches, const RunOptions& options = {});
 /// Starts the level, plays the touches and runs on until the level is won or lost or the time
 /// is up.
 Outcome PlayLevel(support::Harness& game, const game::Level& level, const TouchList& touches,

@@ -1,9 +1,11 @@
 // Finds touches that win a shipped level, headless and many times faster than real time:
 //   bopvex-levelsearch [--tries N] [--seed N] [--from FILE] [-o FILE] MAP.txt
 //   bopvex-levelsearch --check MAP.txt     (replays the map's .touches once)
-// The map must have been built: the level is read from the document the build made of it.
+// The map must have been built: the level is read from the document the build made of it. A level
+// that is not shipped (the tests' own world) is searched from its built document, LEVEL.json.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -53,8 +55,16 @@ int main(int argc, char** argv) {
         }
     }
     if (map.empty()) return Usage();
-    const auto levels = levelplay::ShippedLevels();
+    auto levels = levelplay::ShippedLevels();
     const levelplay::ShippedLevel* shipped = levelplay::FindShipped(levels, map);
+    if (!shipped && map.size() > 5 && map.ends_with(".json")) {
+        levelplay::ShippedLevel document;
+        document.id = map;
+        document.documentAsset = std::filesystem::absolute(map).string();
+        document.touchesPath = std::filesystem::path(map).replace_extension(".touches").string();
+        levels.push_back(document);
+        shipped = &levels.back();
+    }
     if (!shipped) {
         std::cerr << map << ": not a shipped level map (assets/levels/training or assets/levels/world)\n";
         return 1;

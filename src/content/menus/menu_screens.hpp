@@ -19,7 +19,11 @@ engine::Object& BuildFrontScreen(engine::Engine& engine, game::MainMenuManager& 
 game::TrainScreen& BuildTrainingScreen(engine::Engine& engine, game::MainMenuManager& menu);
 /// The exit confirmation.
 engine::Object& BuildExitFrame(engine::Engine& engine, game::MainMenuManager& menu);
+/// The rate prompt; it shows itself on some menu starts until the player rates the game.
+engine::Object& BuildRatePrompt(engine::Engine& engine);
 /// The loading screen shown while a level starts.
 engine::Object& BuildLoadScreen(engine::Engine& engine, game::MainMenuManager& menu);
+/// The busy indicator of story mode and the X-lives run; it hides itself when it is made.
+engine::Object& BuildLoadingEffect(engine::Engine& engine);
 
 }  // namespace content::menus

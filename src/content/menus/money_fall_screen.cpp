@@ -1,6 +1,7 @@
 // The coin rain: coins of three sizes falling over a dimmed menu, the coins collected so far at
 // the top, and the gold multiplier button with its ticker above the stacked taken rates.
 #include "content/menus/money_fall_screen.hpp"
+#include "content/effects/ui_spark.hpp"
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
@@ -31,9 +32,11 @@ void Drops(game::MoneyFall& fall) {
     fall.variants[3].vv = {{0, 18, 25}, {1, 4, 6}, {2, 2, 4}};
 }
 
+// A taken rate: its text in the rate's colour (the remote colours are dark) on a gold pill.
 Object& RateLabel(Object& o) {
-    o.Add<eui::RectTransform>();
-    kit::Overlay(o, "", theme::kHeadingSize, theme::kGold, eui::Align::Center, true);
+    if (!o.Get<eui::RectTransform>()) o.Add<eui::RectTransform>();
+    kit::Paint(o, theme::kPillSprite, theme::kGold);
+    kit::Overlay(o, "", theme::kHeadingSize, theme::kInk, eui::Align::Center, true);
     return o;
 }
 
@@ -57,17 +60,21 @@ game::MoneyFall& BuildMoneyFall(engine::Engine& engine) {
     fall.moneyNow = kit::Label(kit::Place(screen, {140, 900, 800, 80}, "balance"), "", theme::kBodySize,
                                theme::kText, eui::Align::Center);
 
-    // The week's bonus: shown when the last challenge day's coins have fallen.
-    Object& week = kit::Place(screen, {90, 420, 900, 180}, "week bonus");
+    // The week's bonus: shown, with bursts of gold, when the last challenge day's coins have fallen.
+    Object& week = kit::Place(screen, {90, 400, 900, 200}, "week bonus");
     kit::Paint(week, theme::kPanelSprite, {1, 1, 1, 1});
-    kit::Overlay(week, "Week complete!", theme::kHeadingSize, theme::kGold, eui::Align::Center, true, 0, 0,
-                 20, 90);
-    kit::Overlay(week, "Your week's coins again", theme::kSmallSize, theme::kText, eui::Align::Center, false,
-                 0, 0, 100, 20);
+    for (float x : {36.0f, 900.0f - 36.0f - 104.0f}) {
+        kit::Paint(kit::Place(week, {x, 48, 104, 104}, "star"), theme::Icon("star"), theme::kGold);
+    }
+    kit::Overlay(week, "Week complete!", theme::kHeadingSize, theme::kGold, eui::Align::Center, true, 150,
+                 150, 24, 96);
+    kit::Overlay(week, "Your week's coins, multiplied", theme::kSmallSize, theme::kText, eui::Align::Center,
+                 false, 150, 150, 112, 28);
     week.SetActive(false);
     fall.X2CongratulationsImg = week;
+    fall.sparkTemplate = UiSpark(72.0f, 0.9f);
 
-    Object& rate = kit::Place(screen, {340, 1240, 400, 90}, "rate");
+    Object& rate = kit::Place(screen, {390, 1240, 300, 84}, "rate");
     RateLabel(rate);
     rate.SetActive(false);
     fall.RateTemplate = rate;

@@ -1,5 +1,5 @@
 // The X-lives run's manager with its difficulty schedule and stage titles, and the menu's button
-// that starts a run, with the busy panel shown while the first level downloads.
+// that starts a run (the menu's busy indicator shows while the first level downloads).
 #include "content/modes/many_lives_screens.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
@@ -38,16 +38,6 @@ void Tune(game::ManyLives& run) {
     run.letsRockNames.defaultValue = {"LET'S ROCK", Color::Hex(0xF6BF31)};
 }
 
-Object& BuildBusyPanel(engine::Engine& world) {
-    Object& screen = kit::Screen(world, 90, theme::kInk.WithAlpha(0.8f));
-    screen.name = "RunLoading";
-    Object& panel = kit::Panel(screen, {190, 800, 700, 0});
-    kit::Title(panel, "X Lives", theme::kGold);
-    kit::Label(panel, "Fetching the first level...", theme::kBodySize, theme::kMuted, eui::Align::Center);
-    screen.SetActive(false);
-    return screen;
-}
-
 }  // namespace
 
 void BuildManyLivesEntry(engine::Engine& world, Object& front) {
@@ -55,16 +45,14 @@ void BuildManyLivesEntry(engine::Engine& world, Object& front) {
     Object& managerObject = world.CreateObject("ManyLives");
     auto& manager = managerObject.Add<game::ManyLives>();
     Tune(manager);
-    Object& busy = BuildBusyPanel(world);
 
     // The third of the menu's bottom tabs.
     Object& area = kit::Place(front, {536, 1720, 236, theme::kButtonHeight}, "x lives");
     eui::Button& button = kit::Button(area, "X Lives", kit::Style::Cyan);
     button.GetObject().name = "XLivesButton";
     button.GetObject().Get<eui::RectTransform>()->Stretch();
-    button.onClick.Subscribe(busy, [&busy] {
+    button.onClick.Subscribe(button, [] {
         if (game::ManyLives* run = game::ManyLives::_instance.Get()) {
-            run->loadingIndicator = busy;
             engine::log::Info("Try load queue 0");
             run->GetLevelQueue();
         }

@@ -115,6 +115,7 @@ void BuildEndScreen(engine::Engine& world) {
     end.expert = CountRow(panel, "Expert", engine::Color::Hex(0xff9a3d));
     end.best = CountRow(panel, "Best run", theme::kGold);
     end.ladder = CountRow(panel, "Ladder place", theme::kCyan);
+    end.ladder->text = "-";  // until the ladder answers
     Object& buttons = kit::ButtonRow(panel);
     eui::Button& collect = kit::MainButton(buttons, "Collect");
     kit::Want(collect.GetObject(), 360, theme::kButtonHeight, 1.6f);

@@ -21,6 +21,7 @@
 #include "engine/scene/object.hpp"
 #include "game/editor/levels_info_screen.hpp"
 #include "game/menus/last_menu_handler.hpp"
+#include "game/menus/loading_effect.hpp"
 #include "game/menus/main_menu_manager.hpp"
 #include "game/menus/train_screen.hpp"
 #include "game/menus/training_list.hpp"
@@ -42,7 +43,8 @@ void BuildWorldButton(engine::Object& front, game::TheWorldScreen& world) {
     button.onClick.Subscribe(world, [&world] { world.Show(); });
 }
 
-// The online screens' calls into the menu: the menu memory and its list page, the load screen.
+// The online screens' calls into the menu: the menu memory and its list page, the load screen and
+// the busy indicator.
 void HookOnlineScreens(LastMenuHandler& handler, engine::Object& loadScreen,
                        const content::online::OnlineScreens& screens) {
     using game::OnlineHooks;
@@ -59,9 +61,7 @@ void HookOnlineScreens(LastMenuHandler& handler, engine::Object& loadScreen,
     OnlineHooks::showLoadScreen = [load](bool) {
         if (load) load->SetActive(true);
     };
-    OnlineHooks::loadingEffect = [load](bool on) {
-        if (load) load->SetActive(on);
-    };
+    OnlineHooks::loadingEffect = [](bool on) { game::LoadingEffect::Set(on); };
     (void)handler;
 }
 
@@ -83,7 +83,9 @@ void BuildMenuScene(engine::Engine& engine) {
     modes::BuildDebugColorPanel(engine);
     game::TrainScreen& training = menus::BuildTrainingScreen(engine, menu);
     menus::BuildExitFrame(engine, menu);
+    menus::BuildRatePrompt(engine);
     engine::Object& loadScreen = menus::BuildLoadScreen(engine, menu);
+    menus::BuildLoadingEffect(engine);
     content::online::OnlineScreens online = content::online::BuildOnlineScreens(engine);
     engine::Handle<game::StoryScreen> story = content::online::BuildStoryScreen(engine);
     BuildWorldButton(front, *online.world);

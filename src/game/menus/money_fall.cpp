@@ -16,6 +16,7 @@
 #include "game/menus/shop_coin_pill.hpp"
 #include "game/modes/level_of_day.hpp"
 #include "game/modes/level_of_seven_day.hpp"
+#include "game/modes/spark_burst.hpp"
 #include "game/online/story_mode_list.hpp"
 
 namespace game {
@@ -174,7 +175,10 @@ bool MoneyFall::PayWeekBonus(bool withRain) {
     const int x2 = week * multiplier;
     LevelOfSevenDay::MarkWeekBonusPaid();
     if (withRain) {
-        if (engine::Object* banner = X2CongratulationsImg.Get()) banner->SetActive(true);
+        if (engine::Object* banner = X2CongratulationsImg.Get()) {
+            banner->SetActive(true);
+            BurstAt(*banner);
+        }
         for (auto& label : CasinoFellRatesInstances) {
             if (engine::Object* o = label.Get()) o->SetActive(false);
         }
@@ -186,6 +190,29 @@ bool MoneyFall::PayWeekBonus(bool withRain) {
         "Try to add x2 bonus coins. Current week earned coins: {}. Multiplier: {}. Final emount: {}", week,
         multiplier, x2);
     return true;
+}
+
+void MoneyFall::BurstAt(engine::Object& banner) {
+    const auto* rect = banner.Get<engine::ui::RectTransform>();
+    const auto* own = GetObject().Get<engine::ui::RectTransform>();
+    if (!rect || !own) return;
+    // The banner has only now been shown, so it is not laid out yet: its middle comes from its
+    // anchor in the rain's rectangle.
+    const engine::Rect& in = own->LocalRect();
+    const engine::Vec2 anchor{in.w * rect->anchorMin.x, in.h * rect->anchorMin.y};
+    const engine::Vec2 centre{anchor.x + rect->position.x + rect->size.x * (0.5f - rect->pivot.x),
+                              anchor.y + rect->position.y + rect->size.y * (0.5f - rect->pivot.y)};
+    engine::Random& random = engine::World().GetRandom();
+    auto near = [&random](engine::Vec2 p, float radius) {
+        const float angle = random.Range(0.0f, 6.2831853f);
+        const float r = radius * std::sqrt(random.Value());
+        return engine::Vec2{p.x + std::cos(angle) * r, p.y + std::sin(angle) * r};
+    };
+    // Two bursts of gold: one about the banner's middle, one towards its left end.
+    const engine::Color gold{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+    BurstSparks(sparkTemplate, GetObject(), near(centre, 40.0f), gold, 12, 320.0f);
+    BurstSparks(sparkTemplate, GetObject(), near({centre.x - rect->size.x * 0.3f, centre.y}, 50.0f), gold, 9,
+                260.0f);
 }
 
 void MoneyFall::Spawn(int kind, engine::Object& parent) {
@@ -329,8 +356,12 @@ void MoneyFall::OnFrame() {
         ShowCasino(false);
         if (!CasinoFellRates.empty()) {
             const int bonus = MultiplierBonus(coinsAdd, CasinoFellRates);
-            engine::log::Info("Try to add casino coins. CoinsStart: {}. Desired Coins: {}. Bonus Coins: {}",
-                              coinsAdd, coinsAdd + bonus, bonus);
+            std::string rates;
+            for (double rate : CasinoFellRates)
+                rates += (rates.empty() ? "" : ", ") + numbers::Fixed(rate, 2);
+            engine::log::Info(
+                "Try to add casino coins. CoinsStart: {}. Rates: {}. Desired Coins: {}. Bonus Coins: {}",
+                coinsAdd, rates, coinsAdd + bonus, bonus);
             for (int kind : CoinKindsFor(bonus, moneyCost)) Spawn(kind, GetObject());
             Place();
             CasinoFellRates.clear();

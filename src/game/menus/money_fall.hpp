@@ -52,6 +52,8 @@ class MoneyFall : public Singleton<MoneyFall> {
     engine::Handle<engine::Object> originT, RateTemplate, X2CongratulationsImg;
     /// Makes the labels of the second and later taken rates, stacked above the first.
     engine::Template rateLabelTemplate;
+    /// A spark of the bursts that greet the week's bonus.
+    engine::Template sparkTemplate;
     /// The visible area's height in reference pixels: coins below it are collected.
     float areaHeight = 1920.0f, areaLeft = 108.0f, areaRight = 972.0f;
     float closeDelay = 2.5f;
@@ -100,6 +102,8 @@ class MoneyFall : public Singleton<MoneyFall> {
     bool PayWeekBonus(bool withRain);
     int SpawnDrop(int difficulty);
     void Spawn(int kind, engine::Object& parent);
+    /// Gold sparks burst about the week's banner.
+    void BurstAt(engine::Object& banner);
     void Place();
     void ShowCasino(bool on);
     engine::TweenHandle closing_;

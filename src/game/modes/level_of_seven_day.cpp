@@ -7,11 +7,15 @@
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/storage/preferences.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/accounts/account_services.hpp"
 #include "game/accounts/login_states.hpp"
 #include "game/ads/ads_log.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/results_ads.hpp"
+#include "game/foundation/audio/audio_manager.hpp"
+#include "game/menus/money_fall.hpp"
+#include "game/modes/spark_burst.hpp"
 #include "game/notifications/notifications.hpp"
 #include "game/online/constructor_level_button.hpp"
 #include "game/online/level_cloud.hpp"
@@ -195,7 +199,13 @@ void LevelOfSevenDay::InitChallenge() {
     challenge->AddEventListener(Event::OnChallengeStarted, [self, challenge] {
         CurrentWeekEarnedCoinsSum = 0;
         engine::Preferences::Shared().SetInt(PREFS_KEY_CURRENT_WEEK_EARNED_COINS_SUM, 0);
-        if (LevelOfSevenDay* me = self.Get()) SetShown(me->greetings, true);
+        if (LevelOfSevenDay* me = self.Get()) {
+            // A new week greets the player for a few seconds over the card's header.
+            SetShown(me->greetings, true);
+            me->Invoke(me->greetingSeconds, [self] {
+                if (LevelOfSevenDay* panel = self.Get()) SetShown(panel->greetings, false);
+            });
+        }
         Notifications::ScheduleNextSevenDaysChallengeNotification(
             FireIn(challenge->GetNextChallengeTime()), 24.0 * challenge->GetChallengeDurationInDays());
     });
@@ -236,19 +246,72 @@ void LevelOfSevenDay::LoadLevels() {
         if (shown) row->InitLevel7OfDay(open[i]);
     }
     SetShown(watchAdsGO, dayDone);
+    // The whole week won: the banner says so over the day's own message.
     SetShown(completedAllLevels, dayDone && challenge.IsChallengeAllDaysCompleted());
+    if (dayDone) {
+        SetDays();
+        PlayStarAnimation();
+    }
 }
 
 void LevelOfSevenDay::SetDays() {
     const int done = LevelsOfSevenDaysChallenge ? LevelsOfSevenDaysChallenge->GetDaysCompletedCount() : 0;
-    const int days =
-        LevelsOfSevenDaysChallenge ? LevelsOfSevenDaysChallenge->GetChallengeDurationInDays() : 0;
     for (size_t i = 0; i < daysOfWeek.size(); ++i) {
         engine::ui::Image* star = daysOfWeek[i].Get();
         if (!star) continue;
-        star->GetObject().SetActive(static_cast<int>(i) < days);
-        star->color = static_cast<int>(i) < done ? starLit : starDim;
+        star->GetObject().SetActive(static_cast<int>(i) < done);
+        star->fillAmount = 1.0f;
     }
+}
+
+void LevelOfSevenDay::PlayStarAnimation() {
+    if (daysOfWeek.empty() || !LevelsOfSevenDaysChallenge) return;
+    const int done = LevelsOfSevenDaysChallenge->GetDaysCompletedCount();
+    const size_t index = done > 0 ? static_cast<size_t>(done - 1) : 0;
+    if (index >= daysOfWeek.size()) return;
+    engine::log::Info("PlayStarAnimation");
+    StartRoutine(StarRoutine(daysOfWeek[index], engine::Handle<LevelOfSevenDay>(this)));
+}
+
+engine::Routine LevelOfSevenDay::StarRoutine(engine::Handle<engine::ui::Image> star,
+                                             engine::Handle<LevelOfSevenDay> self) {
+    // The coins fall first; the star lands on the card the player then sees.
+    co_await engine::Wait::Until([] {
+        MoneyFall* rain = MoneyFall::_instance.Get();
+        return rain == nullptr || !rain->GetObject().ActiveInHierarchy();
+    });
+    auto scale = [star](float value) {
+        if (engine::ui::Image* image = star.Get()) {
+            if (auto* rect = image->GetObject().Get<engine::ui::RectTransform>()) rect->scale = value;
+        }
+    };
+    constexpr float kLarge = 5.0f;
+    constexpr float kFall = 0.25f;
+    scale(kLarge);
+    co_await engine::Wait::RealSeconds(0.2f);
+    float left = kFall;
+    while (left > 0.0f) {
+        scale(1.0f + (kLarge - 1.0f) * (left / kFall));
+        co_await engine::Wait::NextFrame();
+        left -= engine::World().GetTime().unscaledDeltaTime;
+    }
+    scale(1.0f);
+    LevelOfSevenDay* me = self.Get();
+    engine::ui::Image* image = star.Get();
+    if (!me || !image) co_return;
+    AudioManager::PlaySound(me->starEndSound);
+    // The spark goes beside the star, over the card, at the star's centre.
+    engine::Object& on = image->GetObject();
+    engine::Object* parent = on.Parent();
+    auto* rect = on.Get<engine::ui::RectTransform>();
+    auto* parentRect = parent ? parent->Get<engine::ui::RectTransform>() : nullptr;
+    if (!parent || !rect || !parentRect) co_return;
+    engine::Object* burstOn = parent->Parent() ? parent->Parent() : parent;
+    const auto* burstRect = burstOn->Get<engine::ui::RectTransform>();
+    const engine::Rect& at = rect->LocalRect();
+    const engine::Rect& in = burstRect ? burstRect->LocalRect() : parentRect->LocalRect();
+    BurstSparks(me->sparkTemplate, *burstOn, at.Center() - engine::Vec2{in.x, in.y},
+                engine::Color{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}, 10);
 }
 
 void LevelOfSevenDay::ResetView() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/clip.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/event.hpp"
 #include "engine/scene/handle.hpp"
@@ -30,10 +31,15 @@ class LevelOfSevenDay : public engine::Component {
     /// Today's progress, 0 to 1 (optional).
     std::function<void(float)> fillerImage;
     engine::Handle<engine::Object> completedAllLevels, greetings, watchAdsGO;
+    /// How long the greeting of a new challenge stays.
+    float greetingSeconds = 4.0f;
     engine::Handle<engine::ui::Button> watchAds;
-    /// One star a day, lit while the day is completed.
+    /// One star a day, shown once the day is completed (over its place on the card).
     std::vector<engine::Handle<engine::ui::Image>> daysOfWeek;
-    engine::Color starLit{1, 1, 1, 1}, starDim{1, 1, 1, 0.25f};
+    /// Played when a day's star lands.
+    std::shared_ptr<engine::AudioClip> starEndSound;
+    /// A spark of the landing star's burst (a small picture that flies out and fades).
+    engine::Template sparkTemplate;
     std::vector<engine::Handle<ConstructorLevelButton>> buttons;
     std::vector<engine::Handle<engine::ui::Text>> timers;
     /// Shown while the challenge is offered: hidden without an account or a configuration.
@@ -75,6 +81,10 @@ class LevelOfSevenDay : public engine::Component {
     void ShowRows(bool shown);
     void ShowBody(bool shown);
     static engine::Routine TimerRoutine(engine::Handle<LevelOfSevenDay> self);
+    /// The star of the last completed day drops onto its place once the coin rain has gone.
+    void PlayStarAnimation();
+    static engine::Routine StarRoutine(engine::Handle<engine::ui::Image> star,
+                                       engine::Handle<LevelOfSevenDay> self);
     void Tick();
     engine::SubscriptionId catalogueWait_ = 0;
     services::Lifetime life_ = services::MakeLifetime();

@@ -14,6 +14,7 @@
 #include "game/foundation/random_extensions.hpp"
 #include "game/foundation/scene_index.hpp"
 #include "game/menus/last_menu_handler.hpp"
+#include "game/menus/loading_effect.hpp"
 #include "game/modes/many_lives_win_screen.hpp"
 #include "game/online/level_cloud.hpp"
 #include "game/playmode/background_manager.hpp"
@@ -327,7 +328,8 @@ void ManyLives::ApplyPendingGears() {
 }
 
 void ManyLives::SetLoadingShown(bool shown) {
-    if (engine::Object* indicator = loadingIndicator.Get()) indicator->SetActive(shown);
+    // The menu's busy indicator, shown while a run start waits for its first level.
+    if (LoadingEffect* indicator = LoadingEffect::_instance.Get()) indicator->GetObject().SetActive(shown);
 }
 
 std::string ManyLives::GetTriesText() const {

@@ -81,8 +81,6 @@ class ManyLives : public Singleton<ManyLives> {
     int skips = 0, MaxSkips = 3, adWatches = 0, MaxadWatches = 1, AdLivesReward = 20;
     int additionalLives = 0, additionalGears = 0;
 
-    /// The menu's busy indicator, shown while a run start waits for its first level.
-    engine::Handle<engine::Object> loadingIndicator;
     /// The play scene's end screen, carried into the menu when the run ends.
     static inline engine::Handle<ManyLivesWinScreen> endScreen;
 
