@@ -1,5 +1,6 @@
 // The win screen: the level's name in its difficulty colour, the band, the time, jumps and ground
-// jumps against the records, and Exit, Edit, Retry and Next. Gold goes to the one main action:
+// jumps against the records, votes and sharing for an online level, publishing for one's own,
+// and Exit, Edit, Retry and Next. Gold goes to the one main action:
 // Next when there is a next level, else Retry.
 #include "content/hud/hud_parts.hpp"
 #include "content/online/online_screens.hpp"
@@ -91,11 +92,14 @@ game::WinScreen& BuildWinScreen(engine::Engine& world, game::PlaymodeUIManager& 
     win._jumpsText = RecordRow(panel, "Jumps", &win._newJumpRecord);
     win._groundJumpText = RecordRow(panel, "Ground jumps", nullptr);
 
-    // An online level's votes; the row is hidden with its buttons for other levels.
+    // An online level's votes and sharing; the row is hidden with its buttons for other levels.
     online::VoteRow votes = online::VoteButtons(panel);
     win.likeButton = *votes.like;
     win.dislikeButton = *votes.dislike;
+    win.shareButton = ShareResultButton(*votes.row);
     votes.row->SetActive(false);
+    // The player's own level, offered to the shared world.
+    win.postLevel = PublishLevelButton(world, panel);
     Object& buttons = kit::ButtonRow(panel);
     win.exit = kit::DarkButton(buttons, "Exit");
     run.winExit = win.exit;
