@@ -44,7 +44,7 @@ eui::Text& RecordRow(Object& panel, const char* label, engine::Handle<Object>* b
 
 /// The offer to allow reminders, under the results so that it covers none of their buttons.
 Object& ReminderOffer(Object& screen) {
-    Object& offer = kit::Panel(screen, {90, 1380, 900, 0});
+    Object& offer = kit::Panel(screen, {90, 1460, 900, 0});
     offer.name = "ReminderOffer";
     kit::Label(offer, "Remind me", theme::kHeadingSize, theme::kText, eui::Align::Center, true);
     eui::Text& text = kit::Label(offer, "Get a reminder when new levels are waiting for you?",
