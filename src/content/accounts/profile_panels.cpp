@@ -67,7 +67,7 @@ Template Icon(float size) {
         auto& rect = o.Add<eui::RectTransform>();
         rect.size = {size, size};
         kit::Want(o, size, size);
-        kit::Paint(o, theme::Icon("star"), theme::kGold);
+        kit::Paint(o, {}, {1, 1, 1, 1});  // a rank badge, in its own colours
     };
 }
 
@@ -99,7 +99,7 @@ Object& BuildProfileScreen(Engine& engine) {
     kit::Want(level, -1, 110);
     Object& icon = kit::Node(level, "icon");
     icon.Get<eui::RectTransform>()->At({0, 0.5f}, {100, 100});
-    info.playerIcon = &kit::Paint(icon, theme::Icon("star"), theme::kCyan);
+    info.playerIcon = &kit::Paint(icon, {}, {1, 1, 1, 1});
     info.playerLevel = &kit::Overlay(level, "", theme::kBodySize, theme::kText, eui::Align::Start, true, 124);
     Object& bar = kit::Node(player, "experience");
     kit::Want(bar, -1, 64);
