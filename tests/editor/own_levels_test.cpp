@@ -7,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/accounts/backend_controller.hpp"
 #include "game/editor/create_new_level_screen.hpp"
 #include "game/editor/levels_info_screen.hpp"
 #include "support/game_launch.hpp"
@@ -47,9 +48,14 @@ TEST_F(OwnLevelsTest, NameAndSizeANewLevelThenEditIt) {
     EXPECT_TRUE(game::SaveManager::GetLevelsInFolder().empty());
     game.Press("LevelName");
     game.Type("Canyon");
+    const int created = game::BackendController::PlayerInfo::TotalMapsCreated();
     game.Press("Next");
     game.Frames(2);
     ASSERT_EQ(game::SaveManager::GetLevelsInFolder(), std::vector<std::string>{"Canyon"});
+    // The player's display name is the creator, and the level counts among those created.
+    const std::string& player = game::BackendController::PlayerInfo::DisplayName();
+    EXPECT_EQ(game::SaveManager::LoadLevel("Canyon").MetaData.CreatorName, player.empty() ? "Nemo" : player);
+    EXPECT_EQ(game::BackendController::PlayerInfo::TotalMapsCreated(), created + 1);
     game.Screenshot("size_dialog");
 
     // The size is capped at 50 screens: width 10 and height raised to 6 lower the width to 8.

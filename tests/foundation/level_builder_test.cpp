@@ -122,9 +122,9 @@ TEST_F(LevelHandOver, NewLevelIsSavedAndBecomesCurrentAndOwnLevelsPlayByName) {
     fs::remove_all(root);
     engine::paths::SetDataFolder(root);
     LevelBuilder::SetTrainingLevel();
-    LevelBuilder::CreateNewLevel("Fresh");
+    LevelBuilder::CreateNewLevel("Fresh", "");
     EXPECT_EQ(LevelBuilder::_LevelForBuild.MetaData.LevelName, "Fresh");
-    EXPECT_EQ(LevelBuilder::_LevelForBuild.MetaData.CreatorName, "Nemo");
+    EXPECT_EQ(LevelBuilder::_LevelForBuild.MetaData.CreatorName, "Nemo") << "no display name yet";
     EXPECT_TRUE(LevelBuilder::trainingLevel);  // mode flags untouched
     EXPECT_EQ(SaveManager::GetLevelsInFolder(), std::vector<std::string>{"Fresh"});
 

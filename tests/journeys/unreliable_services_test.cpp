@@ -8,6 +8,7 @@
 #include "game/accounts/backend_controller.hpp"
 #include "game/accounts/ladder.hpp"
 #include "game/accounts/login_states.hpp"
+#include "game/accounts/profile_screen.hpp"
 #include "game/menus/shop_coin_pill.hpp"
 #include "support/game_launch.hpp"
 
@@ -47,6 +48,9 @@ TEST(UnreliableServices, WithoutAServiceTheGuestStillReachesTheLadders) {
     game.Press("ProfileButton");
     game.Frames(10);
     game.Screenshot("profile");
+    auto* profile = game.Engine().FindComponent<game::PlayerInfoScreen>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->moneyCountProfile->text, "0") << "an empty balance is a number too";
     game.Press("LaddersButton");
     game.Frames(5);
     game::Ladder* ladder = game.Engine().FindComponent<game::Ladder>();

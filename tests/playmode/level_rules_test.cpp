@@ -109,12 +109,14 @@ TEST_F(LevelRules, ANegativeTimeLimitKillsTheStartedRobot) {
 TEST_F(LevelRules, TheRageConditionOpensOnlyWhileRaging) {
     level.StructInfo.WinCondition = {BlockType::violetAura};
     Play();
-    EXPECT_TRUE(Finish().IsActiveState);
+    // The robot starts without rage in use: its empty power-ups close the finish.
+    EXPECT_EQ(PlaymodeManager::NeedToWin[BlockType::violetAura], 1);
+    EXPECT_FALSE(Finish().IsActiveState);
     struct Step {
         bool rage;  // true: rage used, false: rage wore off
         int value;
         bool open;
-    } steps[] = {{true, -1, true}, {false, 1, false}, {true, 0, true}, {false, 1, false}, {false, 1, false}};
+    } steps[] = {{true, 0, true}, {false, 1, false}, {true, 0, true}, {false, 1, false}, {false, 1, false}};
     for (const Step& s : steps) {
         if (s.rage) {
             PlaymodeManager::DecrementWinConditions(BlockType::violetAura);

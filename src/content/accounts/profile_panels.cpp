@@ -7,6 +7,7 @@
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
 #include "game/accounts/account_services.hpp"
+#include "game/accounts/auth.hpp"
 #include "game/accounts/ladder.hpp"
 #include "game/accounts/profile_screen.hpp"
 #include "game/foundation/screen.hpp"
@@ -67,7 +68,7 @@ Template Icon(float size) {
         auto& rect = o.Add<eui::RectTransform>();
         rect.size = {size, size};
         kit::Want(o, size, size);
-        kit::Paint(o, theme::Icon("star"), theme::kGold);
+        kit::Paint(o, {}, {1, 1, 1, 1});  // a rank badge, in its own colours
     };
 }
 
@@ -76,6 +77,47 @@ Template Blank(float size) {
         o.Add<eui::RectTransform>().size = {size, size};
         kit::Want(o, size, size);
     };
+}
+
+/// The window that gives the player a new nickname, over the profile.
+Object& NicknameWindow(Engine& engine, game::LoginAndNotificationsCallbacks& names) {
+    Object& window = kit::Screen(engine, 20, theme::kInk.WithAlpha(0.75f));
+    window.name = "NicknameWindow";
+    Object& panel = kit::Panel(window, {90, 560, 900, 0});
+    kit::Title(panel, "Your nickname", theme::kText);
+    kit::Label(panel, "3 to 10 letters or digits. Levels you publish from now on carry it.", theme::kBodySize,
+               theme::kMuted, eui::Align::Center)
+        .wrap = true;
+    names.NewNickNameInput = kit::TextInput(panel, "New nickname", eui::InputField::Content::Name, 10);
+    names.NewNickNameInput->GetObject().name = "NicknameInput";
+    eui::Text& status = kit::Label(panel, "", theme::kSmallSize, theme::kGold, eui::Align::Center, true);
+    names.NewNickStatusLabel = status;
+    Object& buttons = kit::ButtonRow(panel);
+    eui::Button& no = kit::DarkButton(buttons, "Cancel");
+    no.GetObject().name = "NicknameCancel";
+    eui::Button& yes = kit::MainButton(buttons, "Save");
+    yes.GetObject().name = "NicknameSave";
+    names.NewNickYesBtn = yes;
+    no.onClick.Subscribe(names, [&names, &window] {
+        names.OnChangeNickNameWindowNoBtnClick();
+        window.SetActive(false);
+    });
+    yes.onClick.Subscribe(names, [&names] { names.OnChangeNickNameWindowYesBtnClick(); });
+    window.SetActive(false);
+    return window;
+}
+
+/// A small button at the end of the player's heading that opens the nickname window.
+void NicknameChange(Engine& engine, Object& profile, Object& head, eui::Text& name) {
+    auto& names = profile.Add<game::LoginAndNotificationsCallbacks>();
+    names.PlayerNameTextFieldInProfile = name;
+    names.NewNickWindow = NicknameWindow(engine, names);
+    name.GetObject().Get<eui::RectTransform>()->Stretch(0, 0, 200, 0);
+    eui::Button& rename = kit::DarkButton(head, "Rename");
+    rename.GetObject().name = "RenameButton";
+    rename.GetObject().Get<eui::RectTransform>()->At({1, 0.5f}, {180, 72}).pivot = {1, 0.5f};
+    if (auto* label = rename.GetObject().GetInChildren<eui::Text>()) label->size = theme::kSmallSize;
+    rename.onClick.Subscribe(names, [&names] { names.OnChangeNickNameBtnClick(); });
 }
 
 }  // namespace
@@ -95,11 +137,12 @@ Object& BuildProfileScreen(Engine& engine) {
     eui::Text* name = nullptr;
     Heading(player, "Player", &name);
     info.playerNameLevels = name;
+    NicknameChange(engine, screen, *player.FindChild("head"), *name);
     Object& level = kit::Node(player, "level");
     kit::Want(level, -1, 110);
     Object& icon = kit::Node(level, "icon");
     icon.Get<eui::RectTransform>()->At({0, 0.5f}, {100, 100});
-    info.playerIcon = &kit::Paint(icon, theme::Icon("star"), theme::kCyan);
+    info.playerIcon = &kit::Paint(icon, {}, {1, 1, 1, 1});
     info.playerLevel = &kit::Overlay(level, "", theme::kBodySize, theme::kText, eui::Align::Start, true, 124);
     Object& bar = kit::Node(player, "experience");
     kit::Want(bar, -1, 64);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/accounts/account_scenes.hpp"
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
@@ -32,17 +34,24 @@ std::vector<eui::Sprite> TilePictures() {
     return pictures;
 }
 
+/// The 20 rank badges of a table: five colours of four steps each, the last colour with a star.
+std::vector<eui::Sprite> RankBadges(const char* table) {
+    std::vector<eui::Sprite> badges;
+    for (int rank = 1; rank <= 20; ++rank) {
+        badges.push_back({fmt::format("sprites/ranks/{}_{:02}.svg", table, rank), {64, 64}, 0});
+    }
+    return badges;
+}
+
 }  // namespace
 
 void AddStartupManagers(Engine& engine) {
     Object& managers = engine.CreateObject("managers");
     managers.Add<game::Login::States>();
     managers.Add<game::DifficultyColors>();
-    // Rank icons: one picture for every rank until the art gives each its own.
-    std::vector<eui::Sprite> icons(20, theme::Icon("star"));
-    managers.Add<game::ExpToLevel>().playerLevelIcon = icons;
-    managers.Add<game::CreatorExpToLvl>().LevelIcon = icons;
-    managers.Add<game::XLivesIcons>().LevelIcon = icons;
+    managers.Add<game::ExpToLevel>().playerLevelIcon = RankBadges("player");
+    managers.Add<game::CreatorExpToLvl>().LevelIcon = RankBadges("creator");
+    managers.Add<game::XLivesIcons>().LevelIcon = RankBadges("xlives");
     engine.CreateObject("scene hook").Add<game::Orientation>();
     engine.CreateObject("game start").Add<game::GameStart>();
     engine.CreateObject("start-up login").Add<game::AuthLoginV2>();

@@ -1,6 +1,6 @@
 // The fail screen: the level's name in its difficulty colour, the band, the number of this try,
-// the publishing of the player's own level, and Exit, Edit and the gold Retry; in the endless run
-// also Skip, in the seven-day challenge the rewarded skip.
+// votes and sharing for an online level, publishing for one's own, and Exit, Edit and the gold
+// Retry; in the endless run also Skip, in the seven-day challenge the rewarded skip.
 #include "content/hud/hud_parts.hpp"
 #include "content/online/online_screens.hpp"
 #include "content/ui/kit_parts.hpp"
@@ -34,10 +34,11 @@ game::FailScreen& BuildFailScreen(engine::Engine& world, game::PlaymodeUIManager
     fail.adsPanel = *watch.GetObject().Parent();
     fail.adsButton = watch;
 
-    // An online level's votes; the row is hidden with its buttons for other levels.
+    // An online level's votes and sharing; the row is hidden with its buttons for other levels.
     online::VoteRow votes = online::VoteButtons(panel);
     fail.likeButton = *votes.like;
     fail.dislikeButton = *votes.dislike;
+    fail.shareButton = ShareResultButton(*votes.row);
     votes.row->SetActive(false);
     // The player's own level, not yet in the shared world.
     Object& publish = online::PublishButton(world, panel, true);

@@ -1,7 +1,8 @@
-// The loading screen of a level and the pause panel.
+// The loading screens of a level, as it is entered and as play mode is left, and the pause panel.
 #include "content/hud/hud_parts.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
+#include "game/accounts/exit_loading.hpp"
 #include "game/ads/pause_skip_offer.hpp"
 #include "game/foundation/screen.hpp"
 #include "game/modes/many_lives_hud.hpp"
@@ -18,6 +19,14 @@ void BuildLoadingScreen(engine::Engine& world, game::PlaymodeUIManager& manager)
     text.plain = true;  // the level's and creator's names as typed
     text.wrap = true;
     manager.enterScreenText = text;
+}
+
+void BuildExitLoading(engine::Engine& world) {
+    Object& screen = kit::Screen(world, kLoadingOrder);
+    screen.name = "ExitLoading";
+    PlacedText(screen, {90, 860, 900, 200}, "Loading...", theme::kHeadingSize, theme::kText,
+               eui::Align::Center);
+    screen.Add<game::ExitLoading>().loading = screen;
 }
 
 void BuildPauseScreen(engine::Engine& world, game::PlaymodeUIManager& manager, game::ManyLivesHud& run) {

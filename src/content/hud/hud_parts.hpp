@@ -30,11 +30,16 @@ eui::Button& RewardedOffer(Object& panel, std::string rowName, std::string label
 eui::Text& PlacedText(Object& parent, engine::Rect area, std::string text, float size, engine::Color color,
                       eui::Align align = eui::Align::Start, bool bold = true);
 
+/// A button that shares the result with a screenshot, the level's name and its creator.
+Object& ShareResultButton(Object& row);
+
 void BuildBar(Object& hud, game::PlaymodeUIManager& manager);
 void BuildBonuses(Object& hud, game::PlaymodeUIManager& manager);
 void BuildWinConditionHint(Object& hud, game::PlaymodeUIManager& manager);
 void BuildTrainingHint(Object& hud);
 void BuildLoadingScreen(engine::Engine& world, game::PlaymodeUIManager& manager);
+/// The overlay that covers the level while play mode is left.
+void BuildExitLoading(engine::Engine& world);
 void BuildPauseScreen(engine::Engine& world, game::PlaymodeUIManager& manager, game::ManyLivesHud& run);
 game::WinScreen& BuildWinScreen(engine::Engine& world, game::PlaymodeUIManager& manager,
                                 game::ManyLivesHud& run);

@@ -72,6 +72,7 @@ game::PlaymodeUIManager& BuildPlayHud(engine::Engine& world) {
     auto& margin = hud.Add<game::AdPlaymodeMargin>();
     for (Object* piece : hud.Children()) margin.transforms.emplace_back(piece->Get<eui::RectTransform>());
     BuildLoadingScreen(world, manager);
+    BuildExitLoading(world);
     return manager;
 }
 

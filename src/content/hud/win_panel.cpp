@@ -1,6 +1,7 @@
 // The win screen: the level's name in its difficulty colour, the band, the time, jumps and ground
-// jumps against the records, the publishing of the player's own level, and Exit, Edit, Retry and
-// Next. Gold goes to the one main action: Next when there is a next level, else Retry.
+// jumps against the records, votes and sharing for an online level, publishing for one's own,
+// and Exit, Edit, Retry and Next. Gold goes to the one main action:
+// Next when there is a next level, else Retry.
 #include "content/hud/hud_parts.hpp"
 #include "content/online/online_screens.hpp"
 #include "content/ui/kit_parts.hpp"
@@ -43,7 +44,7 @@ eui::Text& RecordRow(Object& panel, const char* label, engine::Handle<Object>* b
 
 /// The offer to allow reminders, under the results so that it covers none of their buttons.
 Object& ReminderOffer(Object& screen) {
-    Object& offer = kit::Panel(screen, {90, 1380, 900, 0});
+    Object& offer = kit::Panel(screen, {90, 1460, 900, 0});
     offer.name = "ReminderOffer";
     kit::Label(offer, "Remind me", theme::kHeadingSize, theme::kText, eui::Align::Center, true);
     eui::Text& text = kit::Label(offer, "Get a reminder when new levels are waiting for you?",
@@ -91,10 +92,11 @@ game::WinScreen& BuildWinScreen(engine::Engine& world, game::PlaymodeUIManager& 
     win._jumpsText = RecordRow(panel, "Jumps", &win._newJumpRecord);
     win._groundJumpText = RecordRow(panel, "Ground jumps", nullptr);
 
-    // An online level's votes; the row is hidden with its buttons for other levels.
+    // An online level's votes and sharing; the row is hidden with its buttons for other levels.
     online::VoteRow votes = online::VoteButtons(panel);
     win.likeButton = *votes.like;
     win.dislikeButton = *votes.dislike;
+    win.shareButton = ShareResultButton(*votes.row);
     votes.row->SetActive(false);
     // The player's own level, not yet in the shared world.
     Object& publish = online::PublishButton(world, panel, true);

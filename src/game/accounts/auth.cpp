@@ -6,6 +6,7 @@
 #include "game/accounts/auth_cloud.hpp"
 #include "game/accounts/auth_login_v2.hpp"
 #include "game/accounts/backend_controller.hpp"
+#include "game/accounts/profile_screen.hpp"
 
 namespace game {
 
@@ -121,6 +122,9 @@ void LoginAndNotificationsCallbacks::OnChangeNickNameWindowYesBtnClick() {
                                        if (engine::ui::Text* label = me->PlayerNameTextFieldInProfile.Get()) {
                                            label->text = name;
                                        }
+                                       // The profile beside it shows the new name everywhere.
+                                       if (auto* profile = me->GetObject().Get<PlayerInfoScreen>())
+                                           profile->Set();
                                        BackendController::Instance().LoadPlayerInfo();
                                        me->SetStatus("", kYellow);
                                        if (engine::ui::InputField* field = me->NewNickNameInput.Get())

@@ -98,11 +98,11 @@ void PlayerInfoScreen::OnEnable() {
 }
 
 void PlayerInfoScreen::RefreshMoney() {
-    std::string text = MoneyText(BackendController::PlayerInfo::Money());
+    // Digit groups leave a balance of 0 empty; a coin pill shows it as "0", as the menu's does.
+    const int money = BackendController::PlayerInfo::Money();
+    const std::string text = money == 0 ? std::string(1, '0') : MoneyText(money);
     Put(moneyCountProfile, text);
-    // moneyCount is the menu's coin pill, which writes a balance of 0 as "0" itself: an empty
-    // text would blank it until the balance next changes.
-    if (!text.empty()) Put(moneyCount, text);
+    Put(moneyCount, text);
 }
 
 void PlayerInfoScreen::Set() {

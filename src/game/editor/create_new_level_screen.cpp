@@ -7,6 +7,7 @@
 
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
+#include "game/accounts/backend_controller.hpp"
 #include "game/foundation/analytics.hpp"
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
@@ -54,7 +55,9 @@ void CreateNewLevelScreen::Confirm() {
     std::string reason = Refusal(name);
     if (reason.empty()) {
         try {
-            LevelBuilder::CreateNewLevel(name);
+            LevelBuilder::CreateNewLevel(name, BackendController::PlayerInfo::DisplayName());
+            // Counted in the player's statistics of created levels.
+            BackendController::OnLevelCreate();
         } catch (const std::exception& error) {
             engine::log::Warning("new level {} not created: {}", name, error.what());
             reason = "The level could not be saved under this name. Choose another.";

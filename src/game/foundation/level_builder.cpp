@@ -19,8 +19,8 @@ void LevelBuilder::PlayLevel(const std::string& levelName, bool online, int scen
     PlayLevel(SaveManager::LoadLevel(levelName), online, sceneIndex);
 }
 
-void LevelBuilder::CreateNewLevel(const std::string& levelName) {
-    Level level(levelName, "");
+void LevelBuilder::CreateNewLevel(const std::string& levelName, const std::string& creatorName) {
+    Level level(levelName, creatorName);
     SaveManager::SaveLevel(level);
     _LevelForBuild = level;
 }

@@ -37,8 +37,9 @@ class LevelBuilder : public Singleton<LevelBuilder> {
     static void PlayLevel(const Level& level, bool online, int sceneIndex);
     /// Plays or edits the player's level of that name. Throws as SaveManager::LoadLevel does.
     static void PlayLevel(const std::string& levelName, bool online, int sceneIndex);
-    /// Creates a new level of that name, saves it and makes it the current one. Mode flags stay.
-    static void CreateNewLevel(const std::string& levelName);
+    /// Creates a new level of that name by that creator (the player's display name, which may be
+    /// empty), saves it and makes it the current one. Mode flags stay.
+    static void CreateNewLevel(const std::string& levelName, const std::string& creatorName);
 
     static void OnLevelBuildComplete();
     static void ClearOnLevelBuildComplete() { _OnLevelBuildComplete.Clear(); }

@@ -5,6 +5,7 @@
 #include "game/blocks/trap_block_black.hpp"
 #include "game/blocks/ultraviolet_block.hpp"
 #include "game/modes/many_lives.hpp"
+#include "game/playmode/hud/playmode_ui_manager.hpp"
 
 namespace game {
 
@@ -25,11 +26,14 @@ void BonusManager::SetDefault() {
     rage = false;
     invicibility = false;
     propeller = false;
+    PlaymodeUIManager::SetScore(score);
+    PlaymodeUIManager::ClearBonuses();
 }
 
 bool BonusManager::AddJump() {
     if (jumpCount < playerParams->maxJumpsInRow) {
         ++jumpCount;
+        PlaymodeUIManager::AddBonus(Bonuses::LightBlue, jumpCount);
         return true;
     }
     AddScore();
@@ -39,6 +43,7 @@ bool BonusManager::AddJump() {
 bool BonusManager::AddDash() {
     if (dashCount < playerParams->maxDashInRow) {
         ++dashCount;
+        PlaymodeUIManager::AddBonus(Bonuses::Yellow, dashCount);
         return true;
     }
     AddScore();
@@ -48,6 +53,7 @@ bool BonusManager::AddDash() {
 void BonusManager::AddBhop() {
     if (bhopCount < BhopCap()) {
         ++bhopCount;
+        PlaymodeUIManager::AddBonus(Bonuses::Green, bhopCount);
     } else {
         AddScore();
     }
@@ -56,20 +62,24 @@ void BonusManager::AddBhop() {
 void BonusManager::AddRage() {
     if (rage) return AddScore();
     rage = true;
+    PlaymodeUIManager::AddBonus(Bonuses::Purple, 0);
 }
 
 void BonusManager::AddPropeller() {
     if (propeller) return AddScore();
     propeller = true;
+    PlaymodeUIManager::AddBonus(Bonuses::Blue, 0);
 }
 
 void BonusManager::AddInvicibility() {
     if (invicibility) return AddScore();
     invicibility = true;
+    PlaymodeUIManager::AddBonus(Bonuses::Red, 0);
 }
 
 void BonusManager::AddAntigrav() {
     ++antigravity;
+    PlaymodeUIManager::AddBonus(Bonuses::White, 0);
 }
 
 void BonusManager::AddGold() {
@@ -93,48 +103,68 @@ void BonusManager::AddGold() {
 
 void BonusManager::AddScore() {
     ++score;
+    PlaymodeUIManager::SetScore(score);
     // Each point is also a gear of the X-lives run (counted outside a run too; a run start resets).
     if (ManyLives* run = ManyLives::_instance.Get()) run->AddGears();
 }
 
 bool BonusManager::TryJump(int jumpsMade) {
     if (antigravity != 0) return true;
-    return jumpsMade < jumpCount;
+    if (jumpsMade >= jumpCount) return false;
+    // The ground jump is free; every jump after it spends a stored one.
+    if (jumpsMade > 0) PlaymodeUIManager::UseBonus(Bonuses::LightBlue);
+    return true;
 }
 
 bool BonusManager::TryDash(int dashesMade) {
-    return dashesMade < dashCount;
+    if (dashesMade >= dashCount) return false;
+    PlaymodeUIManager::UseBonus(Bonuses::Yellow);
+    return true;
 }
 
 bool BonusManager::TryBhop(int chainStep) {
-    if (chainStep < bhopCount) return true;
+    if (chainStep < bhopCount) {
+        PlaymodeUIManager::UseBonus(Bonuses::Green);
+        return true;
+    }
     return chainStep == bhopCount && chainStep != 0;
 }
 
 bool BonusManager::TryRage() {
-    if (rage) UltravioletBlock::Set(true);
+    if (rage) {
+        UltravioletBlock::Set(true);
+        PlaymodeUIManager::UseBonus(Bonuses::Purple);
+    }
     return rage;
 }
 
 void BonusManager::DeactivateRage() {
     rage = false;
+    PlaymodeUIManager::DeactivateRage();
     UltravioletBlock::Set(false);
 }
 
 bool BonusManager::TryInvicibility() {
-    if (invicibility) TrapBlockBlack::SetAllBlocks(true);
+    if (invicibility) {
+        TrapBlockBlack::SetAllBlocks(true);
+        PlaymodeUIManager::UseBonus(Bonuses::Red);
+    }
     return invicibility;
 }
 
 void BonusManager::DeactivateInvicibility() {
     invicibility = false;
     TrapBlockBlack::SetAllBlocks(false);
+    PlaymodeUIManager::DeactivateInvicibility();
 }
 
 bool BonusManager::TryPropeller() {
+    if (propeller) PlaymodeUIManager::UseBonus(Bonuses::Blue);
     return propeller;
 }
 
-void BonusManager::ActivateAntigrav() {}
+void BonusManager::ActivateAntigrav() {
+    PlaymodeUIManager::UseBonus(Bonuses::White);
+}
 
 }  // namespace game

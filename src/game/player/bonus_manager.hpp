@@ -2,7 +2,8 @@
 // The robot's power-ups for one level. Jumps, dashes and bunny hops are capacities per flight:
 // spending one marks an icon used and landing recharges them. Rage and invincibility stay stored
 // until they wear off, the propeller until a reset. A pickup that cannot be stored is a point of
-// score instead; a reset takes one point away (never below 0) and empties the inventory.
+// score instead; a reset takes one point away (never below 0) and empties the inventory. Every
+// change shows on the play HUD's power-up icons and score.
 #include "game/player/player_parameters.hpp"
 
 namespace game {

@@ -170,10 +170,17 @@ void PlayerController::TriggerBlockRule(BlockBehaviour& block, engine::Collider&
             bonusManager->SetDefault();
             return RemoveAntigrav();
         case BlockType::jumpBonus:
-            if (!bonusManager->AddJump() && _jumpsCount > 0) --_jumpsCount;
+            // A full inventory gives one spent jump back instead; the ground jump spends no icon.
+            if (!bonusManager->AddJump() && _jumpsCount > 0) {
+                --_jumpsCount;
+                ShowSpentIcons(Bonuses::LightBlue, _jumpsCount - 1);
+            }
             return;
         case BlockType::dashBonus:
-            if (!bonusManager->AddDash() && _dashCount > 0) --_dashCount;
+            if (!bonusManager->AddDash() && _dashCount > 0) {
+                --_dashCount;
+                ShowSpentIcons(Bonuses::Yellow, _dashCount);
+            }
             return;
         case BlockType::bhopBonus:
             return bonusManager->AddBhop();

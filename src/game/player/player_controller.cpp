@@ -1,6 +1,7 @@
 #include "game/player/player_controller.hpp"
 
 #include <cmath>
+#include <exception>
 #include <typeinfo>
 
 #include "engine/graphics/sprite_renderer.hpp"
@@ -19,6 +20,7 @@
 #include "game/player/sliding_state.hpp"
 #include "game/player/standing_state.hpp"
 #include "game/player/stick_state.hpp"
+#include "game/playmode/hud/playmode_ui_manager.hpp"
 #include "game/playmode/playmode_camera_behaviour.hpp"
 #include "game/playmode/playmode_manager.hpp"
 
@@ -195,11 +197,14 @@ void PlayerController::SetNewState(const std::shared_ptr<PlayerState>& state) {
     if (dynamic_cast<DashRushState*>(s)) {
         ++_dashCount;
         _jumpsCount = 0;
+        PlaymodeUIManager::RechargeBonus(Bonuses::LightBlue, 0);
     } else if (dynamic_cast<StandingState*>(s) || dynamic_cast<SlidingState*>(s) ||
                dynamic_cast<LandingState*>(s)) {
         if (animator) animator->SetDefaultSprites();
         _dashCount = 0;
+        PlaymodeUIManager::RechargeBonus(Bonuses::Yellow, 0);
         _jumpsCount = 0;
+        PlaymodeUIManager::RechargeBonus(Bonuses::LightBlue, 0);
         if (!dynamic_cast<LandingState*>(s)) RechargeBHoop();
     } else if (dynamic_cast<StickState*>(s)) {
         if (animator) animator->SetDefaultSprites();
@@ -231,11 +236,22 @@ void PlayerController::RechargeBHoop() {
     isBhop = false;
     if (auto* animator = Animator()) animator->IsBhop = false;
     _jumpsInBunnyhop = 0;
+    PlaymodeUIManager::RechargeBonus(Bonuses::Green, 0);
     if (wasBhop) GreenBonusBlock::Set(false);
+}
+
+void PlayerController::ShowSpentIcons(Bonuses row, int spent) {
+    try {
+        PlaymodeUIManager::RechargeBonus(row, 0);
+        for (int i = 0; i < spent; ++i) PlaymodeUIManager::UseBonus(row);
+    } catch (const std::exception& e) {
+        engine::log::Error("error at JC = {}: {}", _jumpsCount, e.what());
+    }
 }
 
 void PlayerController::RemoveAntigrav() {
     if (bonusManager) bonusManager->antigravity = 0;
+    PlaymodeUIManager::RemoveWhiteGearBonus();
     Rb().SetLinearDamping(0.0f);
     Rb().SetGravityScale(1.0f);
     if (auto* animator = Animator()) animator->IsAntigrav = false;
@@ -253,11 +269,14 @@ void PlayerController::StartInvicibility() {
 
 engine::Routine PlayerController::UnchargeInvicibility() {
     invTimeLeft = _params->invUnchageTime;
+    PlaymodeUIManager::ActivateInvicibilityTimeLeftText(invTimeLeft);
     while (invTimeLeft > 0.0f) {
         co_await Wait::Seconds(1.0f);
         invTimeLeft -= 1.0f;
+        PlaymodeUIManager::SetInvicibilityTimeLeftText(invTimeLeft);
         if (invTimeLeft == 4.0f) PlaySound(_unInv);
     }
+    PlaymodeUIManager::DeactivateInvicibilityTimeLeftText();
     isInvicible = false;
     if (bonusManager) bonusManager->DeactivateInvicibility();
     if (auto* animator = Animator()) {

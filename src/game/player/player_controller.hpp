@@ -21,6 +21,7 @@
 #include "game/foundation/audio/sound_player.hpp"
 #include "game/foundation/input_manager.hpp"
 #include "game/player/bonus_manager.hpp"
+#include "game/player/bonuses.hpp"
 #include "game/player/player_parameters.hpp"
 
 namespace engine {
@@ -152,6 +153,8 @@ class PlayerController : public engine::Component, public IEntity {
     [[nodiscard]] engine::Vec2 JumpImpulse(engine::Vec2 v) const;
     void RechargeBHoop();
     void RemoveAntigrav();
+    /// The HUD's row of power-up icons shows `spent` of its charges used, the others charged.
+    void ShowSpentIcons(Bonuses row, int spent);
     void IgnoreTeleport();
     void StartInvicibility();
     void SwitchCollider(engine::Collider& collider, int steps);

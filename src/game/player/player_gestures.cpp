@@ -23,6 +23,7 @@
 #include "game/player/sliding_state.hpp"
 #include "game/player/standing_state.hpp"
 #include "game/player/stick_state.hpp"
+#include "game/playmode/hud/playmode_ui_manager.hpp"
 #include "game/playmode/playmode_manager.hpp"
 
 namespace game {
@@ -242,7 +243,8 @@ bool PlayerController::IsValidSlideDashTapPos(Vec2 tap) const {
 }
 
 void PlayerController::OnTap(Vec2 tap) {
-    if (!Listening()) return;
+    // A tap on a button of the HUD is the button's alone.
+    if (!Listening() || !PlaymodeUIManager::IsTappedToScreen(tap.x, tap.y)) return;
     if (NotMagnet(tap)) {
         engine::Collider* ground = nullptr;
         if (IsGrounded(ground) && StateIs<SlidingState>()) {

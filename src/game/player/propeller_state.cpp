@@ -11,6 +11,7 @@
 #include "game/player/player_controller.hpp"
 #include "game/player/sliding_state.hpp"
 #include "game/player/stick_state.hpp"
+#include "game/playmode/hud/playmode_ui_manager.hpp"
 
 namespace game {
 
@@ -39,6 +40,8 @@ void PropellerState::OnExit() {
     PlayerController::StopLoop(_player._propeller);
     Rb().SetGravityScale(_initialGravityScale);
     if (auto* animator = _player.Animator()) animator->StopPropellerAnim();
+    // The propeller stays stored for the next hold.
+    PlaymodeUIManager::RechargeBonus(Bonuses::Blue, 0);
 }
 
 void PropellerState::OnTouch(float /*time*/, Vec2 touch) {

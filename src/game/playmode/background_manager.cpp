@@ -5,6 +5,7 @@
 #include "engine/scene/engine.hpp"
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
+#include "game/accounts/exit_loading.hpp"
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/playmode/parallax_effect.hpp"
@@ -35,6 +36,7 @@ engine::Routine BackgroundManager::updateCam() {
 }
 
 void BackgroundManager::DestroyBackground() {
+    ExitLoading::Activate();
     if (BackgroundManager* kept = instance.Get()) engine::World().Destroy(kept->GetObject());
 }
 

@@ -38,7 +38,7 @@ class BackgroundManager : public engine::Component {
     /// Raised when the last layer of a load has arrived; every new load drops its handlers.
     static inline engine::Event<> onLoadAllSprites;
 
-    /// Leaving play mode: the kept background goes.
+    /// Leaving play mode: the leaving overlay shows and the kept background goes.
     static void DestroyBackground();
     /// Shows the current level's background on the kept manager (loads only for a new id).
     static void ResetBackground();

@@ -1,6 +1,10 @@
 // What the HUD writes while a level runs: counters, the countdown, power-up icons, the hint and
 // the tap test.
 #include "engine/graphics/camera.hpp"
+#include "engine/input/input.hpp"
+#include "game/foundation/input_manager.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/player/standing_state.hpp"
 #include "hud_fixture.hpp"
 
 namespace playmode_test {
@@ -149,6 +153,58 @@ TEST_F(HudCounters, TapsOnTheHudDoNotReachTheRobot) {
     Frames(1);
     const engine::Vec2 onHint = camera->ScreenToWorld({270, 380});
     EXPECT_TRUE(PlaymodeUIManager::IsTappedToScreen(onHint.x, onHint.y)) << "the hint lets taps through";
+}
+
+TEST_F(HudCounters, TheRobotsPowerUpsShowOnTheHudAndAButtonTapIsTheButtonsAlone) {
+    level.StructInfo.PlayerSpawnPoint = {8, 2, 0};
+    level.StructInfo.FinishPosition = {16, 6, 0};
+    for (int x = 0; x < 18; ++x) {
+        game::Block floor;
+        floor.BlockType = game::BlockType::defaultBlock;
+        floor.BlockPosition = {x, 1, 0};
+        floor.ConnectedBlockPos = {-1, -1, -1};
+        level.StructInfo.BlockTiles.push_back(floor);
+    }
+    Play();
+    auto& gestures = world.CreateObject("InputManager").Add<game::InputManager>();
+    gestures._swipeThreshold = 0.2f;
+    gestures._swipeMinLength = 0.5f;
+    gestures._swipeMinLength2 = 10.0f;
+    Seconds(1.0f);  // on the floor
+    game::PlayerController& robot = *PlaymodeManager::_instance->player.Get();
+    game::BonusManager& bonus = *robot.bonusManager;
+    PlaymodeUIManager& hud = Hud();
+    EXPECT_EQ(ShownCount(hud.jumpBonuses), 0) << "a fresh inventory shows no power-ups";
+
+    bonus.AddJump();
+    bonus.AddRage();
+    ASSERT_EQ(ShownCount(hud.jumpBonuses), 1);
+    EXPECT_TRUE(Shown(hud.rageBonus));
+    EXPECT_TRUE(bonus.TryJump(0));
+    EXPECT_TRUE(Charged(hud.jumpBonuses[0], hud.jumpBonusSprite)) << "the ground jump is free";
+    EXPECT_TRUE(bonus.TryJump(1));
+    EXPECT_FALSE(Charged(hud.jumpBonuses[0], hud.jumpBonusSprite));
+    bonus.AddJump();
+    bonus.AddJump();  // beyond the cap: a point of score
+    EXPECT_EQ(hud.scoreText->text, "1");
+
+    // A slanting tap above the standing robot slides it; a tap on a power-up icon is the HUD's.
+    ASSERT_TRUE(robot.StateIs<game::StandingState>());
+    int taps = 0;
+    game::InputManager::OnTap.Subscribe(hud, [&taps](engine::Vec2) { ++taps; });
+    auto* input = world.GetSystem<engine::Input>();
+    const engine::Vec2 onIcon{35, 107};  // the first icon, in window pixels
+    input->Queue({engine::RawPointer::Kind::Down, 0, onIcon});
+    Frames(1);
+    input->Queue({engine::RawPointer::Kind::Up, 0, onIcon});
+    Frames(1);
+    ASSERT_EQ(taps, 1) << "the tap was raised";
+    EXPECT_TRUE(robot.StateIs<game::StandingState>());
+
+    bonus.SetDefault();  // a reset block
+    EXPECT_EQ(ShownCount(hud.jumpBonuses), 0);
+    EXPECT_FALSE(Shown(hud.rageBonus));
+    EXPECT_EQ(hud.scoreText->text, "0");
 }
 
 }  // namespace

@@ -68,6 +68,15 @@ TEST_F(HudLook, DrawsTheHudAndItsScreens) {
     Win().SetPanels(false);
     Win().Show();
     EXPECT_TRUE(Shoot("win"));
+
+    // An online level: votes and sharing in place of publishing and editing.
+    Hud().OnRestartButtonClick();
+    Frames(2);
+    LevelBuilder::SetOnlineLevel();
+    Win().Init(12.483f, 7, 4, true);
+    Win().SetPanels(true);
+    Win().Show();
+    EXPECT_TRUE(Shoot("win_online"));
 }
 
 }  // namespace

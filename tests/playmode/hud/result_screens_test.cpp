@@ -1,12 +1,16 @@
 // What a won or lost level writes and shows.
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/storage/preferences.hpp"
+#include "game/foundation/analytics.hpp"
 #include "game/foundation/difficulty_colors.hpp"
 #include "game/foundation/level_document.hpp"
 #include "game/foundation/save_manager.hpp"
 #include "game/menus/last_menu_handler.hpp"
 #include "game/menus/training_list.hpp"
+#include "game/online/level_cloud.hpp"
 #include "hud_fixture.hpp"
 
 namespace playmode_test {
@@ -16,6 +20,9 @@ using game::WinScreen;
 
 class ResultScreens : public HudFixture {
   protected:
+    // One's own level is offered for publishing once the catalogue says it is not listed yet.
+    ResultScreens() { game::LevelCloud::catalogueRead = true; }
+    ~ResultScreens() override { game::LevelCloud::catalogueRead = false; }
     /// Wins the running level with these counts, as play mode reports them.
     void WinWith(float time, int jumps, int groundJumps) {
         Win().Init(time, jumps, groundJumps, LevelBuilder::onlineLevel);
@@ -152,9 +159,11 @@ TEST_F(ResultScreens, LeavingAFiniteStoryLevelRecordsTheMenuToReopen) {
 TEST_F(ResultScreens, WinExitGoesThroughTheHud) {
     Play();
     game::RetryCounter::retries = 2;
+    EXPECT_FALSE(Shown(world.Find("ExitLoading")));
     PlaymodeManager::OnGameOver(true);
     ASSERT_TRUE(Shown(Win().exit));
     Win().exit->onClick.Raise();
+    EXPECT_TRUE(Shown(world.Find("ExitLoading"))) << "the level is covered while the menu loads";
     Frames(1);
     EXPECT_EQ(world.SceneIndex(), game::scene_index::kMenu);
 }
@@ -194,10 +203,42 @@ TEST_F(ResultScreens, PanelsFollowTheKindOfLevel) {
         Fail().SetPanels(c.online);
         Fail().Show();
         EXPECT_EQ(Shown(Fail().editLevel), c.edit);
+        EXPECT_EQ(Shown(Fail().postLevel), c.edit) << "only one's own level is published";
+        EXPECT_EQ(Shown(Fail().shareButton), c.online);
         WinWith(1.0f, 1, 1);
         EXPECT_EQ(Shown(Win().editLevel), c.edit);
+        EXPECT_EQ(Shown(Win().postLevel), c.edit);
+        EXPECT_EQ(Shown(Win().shareButton), c.online);
         EXPECT_TRUE(Shown(Win().exit)) << "without a next level the exit stays";
     }
+}
+
+TEST_F(ResultScreens, SharingAResultSaysWhetherItWasAWinOrALoss) {
+    std::vector<std::string> sent;
+    game::analytics::SetSink([&](std::string_view name) { sent.emplace_back(name); });
+    LevelBuilder::SetOnlineLevel();
+    Play();
+    PlaymodeManager::OnGameOver(false);
+    ASSERT_TRUE(Shown(Fail().shareButton));
+    Fail().shareButton->Get<engine::ui::Button>()->onClick.Raise();
+    Hud().OnRestartButtonClick();
+    Frames(2);
+    PlaymodeManager::OnGameOver(true);
+    ASSERT_TRUE(Shown(Win().shareButton));
+    Win().shareButton->Get<engine::ui::Button>()->onClick.Raise();
+    game::analytics::SetSink({});
+    std::erase_if(sent, [](const std::string& name) { return name.rfind("ShareInGame", 0) != 0; });
+    EXPECT_EQ(sent, (std::vector<std::string>{"ShareInGameLoss", "ShareInGameWin"}));
+}
+
+TEST_F(ResultScreens, PublishingAnOwnLevelWithoutAnAccountAsksToSignIn) {
+    Play();
+    PlaymodeManager::OnGameOver(true);
+    ASSERT_TRUE(Shown(Win().postLevel));
+    Win().postLevel->onClick.Raise();
+    engine::Object* notice = world.Find("SignInToPublish");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveSelf());
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "engine/scene/object.hpp"
 #include "game/ads/results_ads.hpp"
 #include "game/ads/rewarded_offer.hpp"
+#include "game/foundation/analytics.hpp"
 #include "game/foundation/difficulty_colors.hpp"
+#include "game/foundation/ingame_event.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/menus/last_menu_handler.hpp"
 #include "game/menus/money_fall.hpp"
@@ -28,6 +30,11 @@ using result_panel::ShowVotes;
 void FailScreen::OnCreate() {
     if (eui::Button* edit = editLevel.Get()) edit->onClick.Subscribe(*this, [] { EditPlayedLevel(); });
     if (eui::Button* ad = adsButton.Get()) ad->onClick.Subscribe(*this, [this] { ShowAdDailySkip(); });
+    result_panel::OnClick(shareButton, *this, [] { LogShareBtnClick(); });
+}
+
+void FailScreen::LogShareBtnClick() {
+    analytics::LogEvent(IngameEvent::ShareInGameLoss);
 }
 
 void FailScreen::OnFrame() {

@@ -39,6 +39,8 @@ class FailScreen : public Screen {
     void SetOnlinePanel();
     void SetOfflinePanel();
     void ShowAdDailySkip();
+    /// Bound to the share button: the result was shared from a loss.
+    static void LogShareBtnClick();
     /// The seven-day skip's reward: the level counts as completed and play mode is left.
     static void AdReward();
 };

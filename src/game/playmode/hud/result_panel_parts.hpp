@@ -1,6 +1,8 @@
 #pragma once
-// Small pieces the win and fail screens share: showing or hiding a handled element, and the row of
-// vote buttons, which goes with its buttons.
+// Small pieces the win and fail screens share: showing or hiding a handled element, a click on a
+// handled button, and the row of vote buttons, which goes with its buttons.
+#include <utility>
+
 #include "engine/scene/handle.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/button.hpp"
@@ -13,6 +15,14 @@ void SetShown(const Handle& handle, bool shown) {
 }
 inline void SetShown(const engine::Handle<engine::Object>& handle, bool shown) {
     if (engine::Object* target = handle.Get()) target->SetActive(shown);
+}
+
+/// Runs `action` when the button on the handled object is clicked, for as long as `owner` lives.
+template <class Action>
+void OnClick(const engine::Handle<engine::Object>& handle, engine::Component& owner, Action action) {
+    engine::Object* target = handle.Get();
+    engine::ui::Button* button = target ? target->Get<engine::ui::Button>() : nullptr;
+    if (button) button->onClick.Subscribe(owner, std::move(action));
 }
 
 inline void ShowVotes(const engine::Handle<engine::ui::Button>& like,

@@ -13,7 +13,9 @@
 #include "game/accounts/backend_controller.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/results_ads.hpp"
+#include "game/foundation/analytics.hpp"
 #include "game/foundation/difficulty_colors.hpp"
+#include "game/foundation/ingame_event.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/save_manager.hpp"
 #include "game/foundation/scene_index.hpp"
@@ -61,6 +63,11 @@ void AddWinTries(const std::string& id, ChangeMap& catalogue, ChangeMap& scores)
 
 void WinScreen::OnCreate() {
     if (eui::Button* edit = editLevel.Get()) edit->onClick.Subscribe(*this, [] { EditPlayedLevel(); });
+    result_panel::OnClick(shareButton, *this, [] { LogShareBtnClick(); });
+}
+
+void WinScreen::LogShareBtnClick() {
+    analytics::LogEvent(IngameEvent::ShareInGameWin);
 }
 
 std::string WinScreen::TimeFormat(float seconds) {

@@ -50,6 +50,8 @@ class WinScreen : public Screen {
     void SetPanels(bool online);
     /// Offers the reminders once per install when a win first pays coins.
     void RequestNotificationPermissionIfFirstMoney();
+    /// Bound to the share button: the result was shared from a win.
+    static void LogShareBtnClick();
 
     /// "mm:ss:fff" with at least two, two and three digits.
     static std::string TimeFormat(float seconds);
