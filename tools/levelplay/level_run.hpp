@@ -20,6 +20,10 @@ struct RunOptions {
     bool draw = false;
     /// Called after every frame with the seconds since the level started.
     std::function<void(double)> eachFrame;
+    /// When set, asked every frame from a gesture's listed time on whether it starts now; it may
+    /// change the gesture (where it lands, how long it lasts). Unset, every gesture starts at its
+    /// listed time.
+    std::function<bool(size_t index, Gesture& gesture, double now)> startGesture;
 };
 
 struct Outcome {
@@ -37,6 +41,8 @@ const char* Describe(Outcome::End end);
 bool StartLevel(support::Harness& game, const game::Level& level);
 /// The robot's place in world units (one cell is one unit), when it is there.
 std::optional<Offset> RobotPosition();
+/// Whether the robot stands, lands, slides or clings to a wall: a place a person jumps from.
+bool RobotOnGround();
 /// Starts the level, plays the touches and runs on until the level is won or lost or the time
 /// is up.
 Outcome PlayLevel(support::Harness& game, const game::Level& level, const TouchList& touches,

@@ -1,55 +1,28 @@
 // Measures how often people win each world level and writes the counts into the maps:
 //   bopvex-levelmeasure [--plays N] [--seed N] [--dry-run] [MAP.txt | FOLDER]...
-// Each play replays the level's winning touches with human-sized errors of timing and aim; the
-// plays and wins become the map's counters line, the level's starting counters in the world
-// (with --dry-run they are only printed).
+// Each play follows the level's winning touches the way a person would, with human-sized errors
+// of timing and aim, timing each touch by what the robot does and aiming where the winning run
+// landed (see human_play.hpp); the plays and wins become the map's counters line, the level's
+// starting counters in the world (with --dry-run they are only printed).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <numbers>
 #include <random>
 #include <sstream>
 
 #include "game/foundation/difficulty_colors.hpp"
 #include "support/game_launch.hpp"
 #include "tools/levelmap/level_map.hpp"
+#include "tools/levelplay/human_play.hpp"
 #include "tools/levelplay/level_files.hpp"
 #include "tools/levelplay/level_run.hpp"
 
 namespace {
 
-using levelplay::Gesture;
-using levelplay::Offset;
 using levelplay::TouchList;
-
-// A person's touch: up to about a tenth of a second early or late, and the finger off by a few
-// degrees of aim and a little in distance.
-TouchList WithHumanErrors(const TouchList& touches, std::mt19937& random) {
-    std::normal_distribution<double> timing(0.0, 0.045);
-    std::normal_distribution<double> aim(0.0, 4.0 * std::numbers::pi / 180.0);
-    std::normal_distribution<double> reach(1.0, 0.12);
-    auto clamp = [](double v, double limit) { return std::clamp(v, -limit, limit); };
-    auto off = [&](Offset o) {
-        const double angle = std::atan2(o.y, o.x) + clamp(aim(random), 0.2);
-        const double length = std::hypot(o.x, o.y) * std::clamp(reach(random), 0.7, 1.3);
-        return Offset{static_cast<float>(std::cos(angle) * length),
-                      static_cast<float>(std::sin(angle) * length)};
-    };
-    TouchList out;
-    double earliest = 0.0;
-    for (const Gesture& g : touches) {
-        Gesture h = g;
-        h.time = std::max(earliest, g.time + clamp(timing(random), 0.12));
-        h.at = off(g.at);
-        if (g.kind == Gesture::Kind::Swipe) h.to = off(g.to);
-        out.push_back(h);
-        earliest = h.time;
-    }
-    return out;
-}
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -103,10 +76,12 @@ int main(int argc, char** argv) {
             const game::Level level = levelplay::LoadShipped(shipped);
             const TouchList touches = levelplay::ReadTouchList(shipped.touchesPath);
             if (touches.empty()) throw std::runtime_error("no touches to measure with");
+            const levelplay::Plan plan = levelplay::ReadPlan(game, level, touches);
+            if (!plan.won) throw std::runtime_error("its touches do not win it");
             std::mt19937 random(seed);
             int wins = 0;
             for (int play = 0; play < plays; ++play) {
-                if (levelplay::PlayLevel(game, level, WithHumanErrors(touches, random)).Won()) ++wins;
+                if (levelplay::PlayAsPerson(game, level, touches, plan, random).Won()) ++wins;
             }
             const std::string text = ReadText(shipped.mapPath);
             if (write) {
