@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
             const game::Level level = levelplay::LoadShipped(shipped);
             const TouchList touches = levelplay::ReadTouchList(shipped.touchesPath);
             if (touches.empty()) throw std::runtime_error("no touches to measure with");
+            // As the replay test plays it: some pieces keep state from one play to the next.
+            levelplay::PlayLevel(game, level, {}, {.afterLastGesture = 12.0});
             const levelplay::Plan plan = levelplay::ReadPlan(game, level, touches);
             if (!plan.won) throw std::runtime_error("its touches do not win it");
             std::mt19937 random(seed);
