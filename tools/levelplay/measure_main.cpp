@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -63,6 +64,19 @@ int main(int argc, char** argv) {
         }
         if (take) chosen.push_back(level);
     }
+    // The documents are read before the game starts: once it runs, its assets are those of the
+    // test world, whose own levels may carry the same names.
+    std::vector<std::optional<game::Level>> levels;
+    std::vector<std::string> loadErrors;
+    for (const levelplay::ShippedLevel& shipped : chosen) {
+        try {
+            levels.emplace_back(levelplay::LoadShipped(shipped));
+            loadErrors.emplace_back();
+        } catch (const std::exception& e) {
+            levels.emplace_back();
+            loadErrors.emplace_back(e.what());
+        }
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device is needed to play headless
     support::Harness game(support::Game());
     if (!support::ReachMenu(game)) {
@@ -71,9 +85,11 @@ int main(int argc, char** argv) {
     }
     std::map<std::string, int> bands;
     int failures = 0;
-    for (const levelplay::ShippedLevel& shipped : chosen) {
+    for (size_t index = 0; index < chosen.size(); ++index) {
+        const levelplay::ShippedLevel& shipped = chosen[index];
         try {
-            const game::Level level = levelplay::LoadShipped(shipped);
+            if (!levels[index]) throw std::runtime_error(loadErrors[index]);
+            const game::Level& level = *levels[index];
             const TouchList touches = levelplay::ReadTouchList(shipped.touchesPath);
             if (touches.empty()) throw std::runtime_error("no touches to measure with");
             // As the replay test plays it: some pieces keep state from one play to the next.
