@@ -78,11 +78,6 @@ int main(int argc, char** argv) {
         }
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device is needed to play headless
-    support::Harness game(support::Game());
-    if (!support::ReachMenu(game)) {
-        std::cerr << "the game did not reach its menu\n";
-        return 1;
-    }
     std::map<std::string, int> bands;
     int failures = 0;
     for (size_t index = 0; index < chosen.size(); ++index) {
@@ -92,6 +87,10 @@ int main(int argc, char** argv) {
             const game::Level& level = *levels[index];
             const TouchList touches = levelplay::ReadTouchList(shipped.touchesPath);
             if (touches.empty()) throw std::runtime_error("no touches to measure with");
+            // Each level in a game of its own, as the replay test plays it: what one level's pieces
+            // keep between plays does not reach the next level.
+            support::Harness game(support::Game());
+            if (!support::ReachMenu(game)) throw std::runtime_error("the game did not reach its menu");
             // As the replay test plays it: some pieces keep state from one play to the next.
             levelplay::PlayLevel(game, level, {}, {.afterLastGesture = 12.0});
             const levelplay::Plan plan = levelplay::ReadPlan(game, level, touches);
