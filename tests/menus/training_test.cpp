@@ -72,7 +72,7 @@ TEST_F(TrainingTest, ShippedLevelsReadAndCanBeFinished) {
     auto& list = engine.CreateObject("training").Add<TrainingList>();
     content::FillTrainingList(list);
     ASSERT_EQ(list.levelsName,
-              (std::vector<std::string>{"First Jump", "Slide Under", "Mind the Gap", "Air Jump", "Flip",
+              (std::vector<std::string>{"First Jump", "Slide Under", "Mind the Gap", "Wall Jump", "Flip",
                                         "Bounce", "Bunny Hop", "Dash", "Propeller", "Collect the Stars"}));
     for (const std::string& name : list.levelsName) {
         SCOPED_TRACE(name);

@@ -8,6 +8,11 @@
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/scene_index.hpp"
+#include "game/player/landing_state.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/player/sliding_state.hpp"
+#include "game/player/standing_state.hpp"
+#include "game/player/stick_state.hpp"
 #include "game/playmode/playmode_manager.hpp"
 
 namespace levelplay {
@@ -17,6 +22,7 @@ using game::PlaymodeManager;
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr uint32_t kLevelSeed = 20261229;
+constexpr double kEarliest = 0.15;
 
 engine::Vec2 Around(Offset robot, Offset offset) {
     return {robot.x + offset.x, robot.y + offset.y};
@@ -43,6 +49,14 @@ std::optional<Offset> RobotPosition() {
     if (!robot) return std::nullopt;
     const engine::Vec2 p = robot->Position();
     return Offset{p.x, p.y};
+}
+
+bool RobotOnGround() {
+    PlaymodeManager* manager = PlaymodeManager::_instance.Get();
+    game::PlayerController* robot = manager ? manager->player.Get() : nullptr;
+    if (!robot || !robot->State()) return false;
+    return robot->StateIs<game::StandingState>() || robot->StateIs<game::LandingState>() ||
+           robot->StateIs<game::SlidingState>() || robot->StateIs<game::StickState>();
 }
 
 bool StartLevel(support::Harness& game, const game::Level& level) {
@@ -86,8 +100,14 @@ Outcome PlayTouches(support::Harness& game, const TouchList& touches, const RunO
     const game::Level& level = game::LevelBuilder::_LevelForBuild;
     double limit = options.longest;
     if (level.StructInfo.TimeLimit > 0) limit = std::min(limit, level.StructInfo.TimeLimit + 1.0);
-    for (const Gesture& g : touches) {
-        if (g.time > now() && !run(g.time - now())) break;
+    for (size_t index = 0; index < touches.size(); ++index) {
+        Gesture g = touches[index];
+        // A person may be a little early; they are asked from a moment before the listed time.
+        const double ask = options.startGesture ? g.time - kEarliest : g.time;
+        if (ask > now() && !run(ask - now())) break;
+        if (options.startGesture) {
+            while (!result && now() < limit && !options.startGesture(index, g, now())) run(kFrame);
+        }
         if (result || now() >= limit) break;
         switch (g.kind) {
             case Gesture::Kind::Hold: {

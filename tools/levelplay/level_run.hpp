@@ -20,6 +20,10 @@ struct RunOptions {
     bool draw = false;
     /// Called after every frame with the seconds since the level started.
     std::function<void(double)> eachFrame;
+    /// When set, asked every frame from a gesture's listed time on whether it starts now; it may
+    /// change the gesture (where it lands, how long it lasts). Unset, every gesture starts at its
+    /// listed time.
+    std::function<bool(size_t index, Gesture& gesture, double now)> startGesture;
 };
 
 struct Outcome {
@@ -41,6 +45,8 @@ std::optional<Offset> RobotPosition();
 /// now on, and runs on until it is won or lost or the time is up. Frames are drawn or not as the
 /// renderer is set.
 Outcome PlayTouches(support::Harness& game, const TouchList& touches, const RunOptions& options = {});
+/// Whether the robot stands, lands, slides or clings to a wall: a place a person jumps from.
+bool RobotOnGround();
 /// Starts the level, plays the touches and runs on until the level is won or lost or the time
 /// is up.
 Outcome PlayLevel(support::Harness& game, const game::Level& level, const TouchList& touches,

@@ -1,55 +1,29 @@
 // Measures how often people win each world level and writes the counts into the maps:
 //   bopvex-levelmeasure [--plays N] [--seed N] [--dry-run] [MAP.txt | FOLDER]...
-// Each play replays the level's winning touches with human-sized errors of timing and aim; the
-// plays and wins become the map's counters line, the level's starting counters in the world
-// (with --dry-run they are only printed).
+// Each play follows the level's winning touches the way a person would, with human-sized errors
+// of timing and aim, timing each touch by what the robot does and aiming where the winning run
+// landed (see human_play.hpp); the plays and wins become the map's counters line, the level's
+// starting counters in the world (with --dry-run they are only printed).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <numbers>
+#include <optional>
 #include <random>
 #include <sstream>
 
 #include "game/foundation/difficulty_colors.hpp"
 #include "support/game_launch.hpp"
 #include "tools/levelmap/level_map.hpp"
+#include "tools/levelplay/human_play.hpp"
 #include "tools/levelplay/level_files.hpp"
 #include "tools/levelplay/level_run.hpp"
 
 namespace {
 
-using levelplay::Gesture;
-using levelplay::Offset;
 using levelplay::TouchList;
-
-// A person's touch: up to about a tenth of a second early or late, and the finger off by a few
-// degrees of aim and a little in distance.
-TouchList WithHumanErrors(const TouchList& touches, std::mt19937& random) {
-    std::normal_distribution<double> timing(0.0, 0.045);
-    std::normal_distribution<double> aim(0.0, 4.0 * std::numbers::pi / 180.0);
-    std::normal_distribution<double> reach(1.0, 0.12);
-    auto clamp = [](double v, double limit) { return std::clamp(v, -limit, limit); };
-    auto off = [&](Offset o) {
-        const double angle = std::atan2(o.y, o.x) + clamp(aim(random), 0.2);
-        const double length = std::hypot(o.x, o.y) * std::clamp(reach(random), 0.7, 1.3);
-        return Offset{static_cast<float>(std::cos(angle) * length),
-                      static_cast<float>(std::sin(angle) * length)};
-    };
-    TouchList out;
-    double earliest = 0.0;
-    for (const Gesture& g : touches) {
-        Gesture h = g;
-        h.time = std::max(earliest, g.time + clamp(timing(random), 0.12));
-        h.at = off(g.at);
-        if (g.kind == Gesture::Kind::Swipe) h.to = off(g.to);
-        out.push_back(h);
-        earliest = h.time;
-    }
-    return out;
-}
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -90,23 +64,41 @@ int main(int argc, char** argv) {
         }
         if (take) chosen.push_back(level);
     }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device is needed to play headless
-    support::Harness game(support::Game());
-    if (!support::ReachMenu(game)) {
-        std::cerr << "the game did not reach its menu\n";
-        return 1;
-    }
-    std::map<std::string, int> bands;
-    int failures = 0;
+    // The documents are read before the game starts: once it runs, its assets are those of the
+    // test world, whose own levels may carry the same names.
+    std::vector<std::optional<game::Level>> levels;
+    std::vector<std::string> loadErrors;
     for (const levelplay::ShippedLevel& shipped : chosen) {
         try {
-            const game::Level level = levelplay::LoadShipped(shipped);
+            levels.emplace_back(levelplay::LoadShipped(shipped));
+            loadErrors.emplace_back();
+        } catch (const std::exception& e) {
+            levels.emplace_back();
+            loadErrors.emplace_back(e.what());
+        }
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device is needed to play headless
+    std::map<std::string, int> bands;
+    int failures = 0;
+    for (size_t index = 0; index < chosen.size(); ++index) {
+        const levelplay::ShippedLevel& shipped = chosen[index];
+        try {
+            if (!levels[index]) throw std::runtime_error(loadErrors[index]);
+            const game::Level& level = *levels[index];
             const TouchList touches = levelplay::ReadTouchList(shipped.touchesPath);
             if (touches.empty()) throw std::runtime_error("no touches to measure with");
+            // Each level in a game of its own, as the replay test plays it: what one level's pieces
+            // keep between plays does not reach the next level.
+            support::Harness game(support::Game());
+            if (!support::ReachMenu(game)) throw std::runtime_error("the game did not reach its menu");
+            // As the replay test plays it: some pieces keep state from one play to the next.
+            levelplay::PlayLevel(game, level, {}, {.afterLastGesture = 12.0});
+            const levelplay::Plan plan = levelplay::ReadPlan(game, level, touches);
+            if (!plan.won) throw std::runtime_error("its touches do not win it");
             std::mt19937 random(seed);
             int wins = 0;
             for (int play = 0; play < plays; ++play) {
-                if (levelplay::PlayLevel(game, level, WithHumanErrors(touches, random)).Won()) ++wins;
+                if (levelplay::PlayAsPerson(game, level, touches, plan, random).Won()) ++wins;
             }
             const std::string text = ReadText(shipped.mapPath);
             if (write) {

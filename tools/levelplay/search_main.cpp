@@ -1,8 +1,10 @@
 // Finds touches that win a shipped level, headless and many times faster than real time:
 //   bopvex-levelsearch [--tries N] [--seed N] [--from FILE] [-o FILE] MAP.txt
 //   bopvex-levelsearch --check MAP.txt     (replays the map's .touches once)
+//   bopvex-levelsearch --prune MAP.txt     (drops the gestures of the .touches the win does not need)
 // The map must have been built: the level is read from the document the build made of it. A level
 // that is not shipped (the tests' own world) is searched from its built document, LEVEL.json.
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +21,8 @@ namespace {
 int Usage() {
     std::cerr << "usage: bopvex-levelsearch [--tries N] [--seed N] [--from FILE] [-o FILE] MAP.txt\n"
                  "       bopvex-levelsearch --check MAP.txt\n"
-                 "       bopvex-levelsearch --trace MAP.txt   (the check, printing where the robot is)\n";
+                 "       bopvex-levelsearch --trace MAP.txt   (the check, printing where the robot is)\n"
+                 "       bopvex-levelsearch --prune MAP.txt   (drops the gestures the win does not need)\n";
     return 2;
 }
 
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
     std::string map, output, from;
     bool check = false;
     bool trace = false;
+    bool prune = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -46,6 +50,8 @@ int main(int argc, char** argv) {
                 check = true;
             else if (arg == "--trace")
                 check = trace = true;
+            else if (arg == "--prune")
+                prune = true;
             else if (!arg.empty() && arg[0] == '-')
                 return Usage();
             else
@@ -76,6 +82,28 @@ int main(int argc, char** argv) {
         if (!support::ReachMenu(game)) {
             std::cerr << "the game did not reach its menu\n";
             return 1;
+        }
+        // Wins the way the replay test plays it: after an untouched run.
+        auto wins = [&](const levelplay::TouchList& touches) {
+            levelplay::PlayLevel(game, level, {}, {.afterLastGesture = 12.0});
+            return levelplay::PlayLevel(game, level, touches).Won();
+        };
+        if (prune) {
+            levelplay::TouchList touches = levelplay::ReadTouchList(shipped->touchesPath);
+            if (touches.empty() || !wins(touches)) {
+                std::cerr << shipped->id << ": its touches do not win it\n";
+                return 1;
+            }
+            const size_t before = touches.size();
+            // From the last gesture back, so that a dropped one does not move the ones before it.
+            for (size_t i = touches.size(); i-- > 0;) {
+                levelplay::TouchList fewer = touches;
+                fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+                if (!fewer.empty() && wins(fewer)) touches = std::move(fewer);
+            }
+            std::ofstream(shipped->touchesPath, std::ios::trunc) << levelplay::FormatTouchList(touches);
+            std::cout << shipped->id << ": " << before << " gestures, " << touches.size() << " needed\n";
+            return 0;
         }
         if (check) {
             const auto touches = levelplay::ReadTouchList(shipped->touchesPath);

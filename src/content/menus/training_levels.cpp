@@ -17,7 +17,7 @@ namespace content {
 const std::vector<std::string>& TrainingLevelFiles() {
     static const std::vector<std::string> files = {
         "levels/training/01_first_jump.json",   "levels/training/02_slide_under.json",
-        "levels/training/03_mind_the_gap.json", "levels/training/04_air_jump.json",
+        "levels/training/03_mind_the_gap.json", "levels/training/04_wall_jump.json",
         "levels/training/05_flip.json",         "levels/training/06_bounce.json",
         "levels/training/07_bunny_hop.json",    "levels/training/08_dash.json",
         "levels/training/09_propeller.json",    "levels/training/10_collect.json",
