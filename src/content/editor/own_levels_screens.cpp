@@ -135,7 +135,10 @@ game::LevelsInfoScreen& BuildOwnLevelsScreen(engine::Engine& engine, bool forPla
     screen.name = forPlay ? "MyLevelsToPlay" : "MyLevels";
     Object& panel = kit::Panel(screen, {60, 120, 960, 0});
     kit::Title(panel, forPlay ? "My levels" : "Level editor");
-    kit::List& list = kit::MakeList(panel, 1260, "No levels yet. Build one in the editor.", "");
+    kit::List& list = kit::MakeList(
+        panel, 1260,
+        forPlay ? "No levels yet. Build one in the editor." : "No levels yet. Tap New level to build one.",
+        "");
     list.Show(kit::List::State::Ready);
     Object& buttons = kit::ButtonRow(panel);
     eui::Button& back = kit::DarkButton(buttons, "Back");

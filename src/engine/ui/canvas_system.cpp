@@ -73,11 +73,12 @@ void CanvasSystem::Layout(Engine& engine) {
         scale_ = canvas->fit.scale;
         const Rect root{0, 0, canvas->referenceSize.x, canvas->referenceSize.y};
         Object& object = canvas->GetObject();
-        if (auto* rt = object.Get<RectTransform>()) {
-            const Vec2 at = canvas->fit.ToScreen({0, 0});
-            rt->SetLayoutResult(root, {at.x, at.y, root.w * scale_, root.h * scale_}, window, scale_);
-        }
-        for (Object* child : object.Children()) LayoutNode(*child, root, {}, window, canvas->fit, context);
+        const Vec2 at = canvas->fit.ToScreen({0, 0});
+        // Like a phone's screen, the reference area ends the canvas: what reaches past it in a
+        // wider or taller window is neither drawn nor hit.
+        const Rect area = Intersect(window, {at.x, at.y, root.w * scale_, root.h * scale_});
+        if (auto* rt = object.Get<RectTransform>()) rt->SetLayoutResult(root, area, window, scale_);
+        for (Object* child : object.Children()) LayoutNode(*child, root, {}, area, canvas->fit, context);
     }
 }
 
@@ -128,7 +129,13 @@ void CanvasSystem::DrawInto(Engine& engine, DrawList& list) {
         }
     }
     DrawContext context{list, store, text_};
-    for (Canvas* canvas : SortedCanvases(engine)) DrawNode(canvas->GetObject(), context);
+    for (Canvas* canvas : SortedCanvases(engine)) {
+        const Vec2 at = canvas->fit.ToScreen({0, 0});
+        list.PushClip({at.x, at.y, canvas->referenceSize.x * canvas->fit.scale,
+                       canvas->referenceSize.y * canvas->fit.scale});
+        DrawNode(canvas->GetObject(), context);
+        list.PopClip();
+    }
 }
 
 void CanvasSystem::DrawNode(Object& object, DrawContext& context) {

@@ -98,11 +98,12 @@ void PlayerInfoScreen::OnEnable() {
 }
 
 void PlayerInfoScreen::RefreshMoney() {
-    std::string text = MoneyText(BackendController::PlayerInfo::Money());
+    // The digit grouping writes a balance of 0 as an empty text; a coin pill shows "0", as the
+    // menu's own pill does.
+    const std::string grouped = MoneyText(BackendController::PlayerInfo::Money());
+    const std::string text = grouped.empty() ? std::string(1, '0') : grouped;
     Put(moneyCountProfile, text);
-    // moneyCount is the menu's coin pill, which writes a balance of 0 as "0" itself: an empty
-    // text would blank it until the balance next changes.
-    if (!text.empty()) Put(moneyCount, text);
+    Put(moneyCount, text);
 }
 
 void PlayerInfoScreen::Set() {

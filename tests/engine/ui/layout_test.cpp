@@ -39,6 +39,25 @@ TEST_F(UiTest, AnchorsFollowTheCanvasOnEveryWindow) {
     }
 }
 
+// A picture that reaches past the portrait view is cut at its edge in a wide window, as it
+// would be by a phone's screen, and cannot be touched beside it.
+TEST_F(UiTest, TheCanvasEndsAtItsReferenceArea) {
+    Object& canvas = MakeCanvas();
+    Object& wide = MakeBox(canvas, {-300, 100, 1680, 400});
+    canvases->SetWindowSize({1920, 1080});  // the view spans x 656.25 to 1263.75
+    Frame();
+    const auto& batches = canvases->List().Batches();
+    ASSERT_FALSE(batches.empty());
+    for (const auto& batch : batches) {
+        ASSERT_TRUE(batch.clipped);
+        EXPECT_FLOAT_EQ(batch.clip.x, 656.25f);
+        EXPECT_FLOAT_EQ(batch.clip.w, 1080 * 0.5625f);
+    }
+    EXPECT_EQ(canvases->Raycast({700, 200}), &wide);
+    EXPECT_EQ(canvases->Raycast({400, 200}), nullptr);
+    EXPECT_EQ(canvases->Raycast({1500, 200}), nullptr);
+}
+
 TEST_F(UiTest, ColumnStacksChildrenAndFitterGrowsWithThem) {
     Object& canvas = MakeCanvas();
     Object& column = engine.CreateObject("column", &canvas);
