@@ -57,8 +57,11 @@ LevelInfoTexts LevelInfoTexts::Of(const Level& level) {
     t.timeLimit = LimitText(s.TimeLimit);
     t.jumpLimit = LimitText(s.AllJumpsLimit);
     t.groundLimit = LimitText(s.GroundJumpsLimit);
-    t.bestScoreOwner = "Time record " + TimeFormat(level.results.TimeBestScore) + "\nby " +
-                       level.results.TimeBestScore_Owner;
+    // A best time of 0 is no record: "00:00:000 by" would name a record no one set.
+    t.bestScoreOwner = level.results.TimeBestScore > 0
+                           ? "Time record " + TimeFormat(level.results.TimeBestScore) + "\nby " +
+                                 level.results.TimeBestScore_Owner
+                           : "No time record yet";
     TextLabel band;
     DifficultyColors::EvaulateText(rate, band);
     t.levelDifficulty = band.text;
