@@ -194,5 +194,12 @@ TEST_F(OwnLevelsTest, TheListForPlayShowsAHintWhenEmpty) {
     EXPECT_EQ(game.CannotPress("NewLevelButton").empty(), false);
 }
 
+// The editor's list is not left blank either: it says how to make the first level.
+TEST_F(OwnLevelsTest, TheEditorsListShowsAHintWhenEmpty) {
+    game::LevelsInfoScreen* list = Build(false);
+    ASSERT_TRUE(list->noLevels);
+    EXPECT_TRUE(list->noLevels->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace editor_test

@@ -50,7 +50,7 @@ TEST(LevelInfo, TextsOfResultsLimitsAndVotes) {
     EXPECT_EQ(few.levelDifficulty, game::LevelInfoTexts::Of(game::Level()).levelDifficulty);  // rate 20
     EXPECT_FALSE(few.limitsShown);
     EXPECT_EQ(few.likeRate, "??%");
-    EXPECT_EQ(few.bestScoreOwner, "Time record -");
+    EXPECT_EQ(few.bestScoreOwner, "No time record yet");
 
     level.results.fails = 51;
     level.results.plays = 101;

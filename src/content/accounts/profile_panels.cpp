@@ -21,12 +21,12 @@ namespace eui = engine::ui;
 namespace {
 
 // A row with a label on the left and a value on the right; returns the value.
-eui::Text& ValueRow(Object& parent, std::string label) {
+eui::Text& ValueRow(Object& parent, std::string label, std::string value = "") {
     Object& o = kit::Node(parent, "row");
     kit::Want(o, -1, 96);
     kit::Paint(o, theme::kRowSprite, {1, 1, 1, 1});
     kit::Overlay(o, std::move(label), theme::kBodySize, theme::kMuted, eui::Align::Start, false, 36, 36);
-    return kit::Overlay(o, "", theme::kBodySize, theme::kText, eui::Align::End, true, 36, 36);
+    return kit::Overlay(o, std::move(value), theme::kBodySize, theme::kText, eui::Align::End, true, 36, 36);
 }
 
 // Small cells in a row, each a name over a value; returns the values.
@@ -172,7 +172,8 @@ Object& BuildProfileScreen(Engine& engine) {
     info.totalTimeRecords = records[1];
     info.totalJumpRecords = records[2];
     info.totalLevels = &ValueRow(player, "Levels won");
-    info.ladderPlace = &ValueRow(player, "Ladder place");
+    // A dash until the ladder answers with the player's place (a new player has none).
+    info.ladderPlace = &ValueRow(player, "Ladder place", "\xE2\x80\x94");
 
     // The creator: rank from the likes of uploaded levels.
     Object& creator = kit::Panel(screen, {60, 1270, 960, 0});
@@ -263,6 +264,11 @@ Object& LadderPanel(Object& parent, const LadderTab& tab) {
     Object& own = kit::Node(panel, "own row");
     LadderRow(own);
     ladder.self = own.Get<game::LadderEntry>();
+    // Until the ladder finds the player (one with no score yet is not on it).
+    if (eui::Text* name = ladder.self->Name.Get()) {
+        name->text = "Not on this ladder yet";
+        name->color = theme::kMuted;
+    }
     return panel;
 }
 

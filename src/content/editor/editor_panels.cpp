@@ -122,9 +122,10 @@ void Palette(engine::Engine& engine, Object& canvas, game::Constructor& editor,
         ui.groupSelectingButtons[g] = *picture;
         button.onClick.Subscribe(editor, [&ui, g] { ui.ShowGroup(g); });
         kit::Want(button.GetObject(), kGroupWidth, kGroupHeight - 10);
-        picture->GetObject().Get<eui::RectTransform>()->At({0, 0.5f}, {60, 60}, {42, -4});
+        // The picture over its name, so that the name has the button's whole width.
+        picture->GetObject().Get<eui::RectTransform>()->At({0.5f, 0}, {54, 54}, {0, 10});
         eui::Text& caption = kit::Overlay(button.GetObject(), name, theme::kSmallSize - 6, theme::kText,
-                                          eui::Align::End, true, 80, 14, 0, 8);
+                                          eui::Align::Center, true, 8, 8, 64, 6);
         caption.minSize = 18;
 
         // The group's window: its kinds in a grid over the middle of the screen.

@@ -62,6 +62,13 @@ void ConfirmDelete(const std::string& name, const std::function<void()>& deleted
     });
 }
 
+// A slider's number, just left of its track.
+eui::Text& SliderValue(eui::Slider& slider) {
+    Object& value = kit::Node(*slider.GetObject().Parent(), "value");
+    value.Get<eui::RectTransform>()->At({1, 0.5f}, {100, 80}, {-340, 0});
+    return kit::Overlay(value, "", theme::kBodySize, theme::kCyan, eui::Align::End, true);
+}
+
 game::ChooseSizeScreen& SizeDialog(engine::Engine& engine) {
     Object& screen = kit::Screen(engine, 80, theme::kInk.WithAlpha(0.85f));
     screen.name = "ChooseSize";
@@ -92,8 +99,8 @@ game::ChooseSizeScreen& SizeDialog(engine::Engine& engine) {
     dialog._toRotateHeight[0] = *gears[2];
     dialog._toRotateHeight[1] = *gears[3];
     dialog._size = kit::Label(panel, "", theme::kHeadingSize, theme::kText, eui::Align::Center, true);
-    dialog._widthText = kit::Label(panel, "", theme::kSmallSize, theme::kMuted, eui::Align::Center);
-    dialog._heightText = kit::Label(panel, "", theme::kSmallSize, theme::kMuted, eui::Align::Center);
+    dialog._widthText = SliderValue(width);
+    dialog._heightText = SliderValue(height);
     eui::Button& go = kit::MainButton(panel, "Create");
     go.GetObject().name = "CreateLevel";
     dialog._confirmButton = go;
@@ -135,7 +142,10 @@ game::LevelsInfoScreen& BuildOwnLevelsScreen(engine::Engine& engine, bool forPla
     screen.name = forPlay ? "MyLevelsToPlay" : "MyLevels";
     Object& panel = kit::Panel(screen, {60, 120, 960, 0});
     kit::Title(panel, forPlay ? "My levels" : "Level editor");
-    kit::List& list = kit::MakeList(panel, 1260, "No levels yet. Build one in the editor.", "");
+    kit::List& list = kit::MakeList(
+        panel, 1260,
+        forPlay ? "No levels yet. Build one in the editor." : "No levels yet. Tap New level to build one.",
+        "");
     list.Show(kit::List::State::Ready);
     Object& buttons = kit::ButtonRow(panel);
     eui::Button& back = kit::DarkButton(buttons, "Back");

@@ -81,9 +81,13 @@ game::Screen& BuildHelpScreen(engine::Engine& engine) {
 
     Object& windows = kit::Place(screen, {70, 780, 940, 860}, "blocks");
     kit::Paint(windows, theme::kPanelSprite, {1, 1, 1, 1});
+    // Seen until a group is chosen; the group's own panel covers it.
+    kit::Overlay(windows, "Tap a group above to see its blocks", theme::kBodySize, theme::kMuted,
+                 eui::Align::Center, false, 40, 40);
     help._blockSelectingWindow = windows;
     help._blockSelectingWindowTemplate = [](Object& o) {
         o.Add<eui::RectTransform>().Stretch();
+        kit::Paint(o, theme::kPanelSprite, {1, 1, 1, 1});
         Grid(o, kTileCell, 14);
     };
     help._tileSelectTemplate = [](Object& o) { PictureButton(o, 22); };

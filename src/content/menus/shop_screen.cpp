@@ -138,7 +138,9 @@ game::Screen& BuildShopScreen(engine::Engine& engine) {
     auto& coins = pill.Add<game::CoinPill>();
     coins.label = *pill.GetInChildren<eui::Text>();
     shop.MoneyPanelImageComponent = *pill.Get<eui::Image>();
-    Object& owned = kit::Place(bar, {640, 10, 360, 100}, "owned");
+    Object& owned = kit::Place(bar, {560, 10, 440, 100}, "owned");
+    // The share of the wardrobe the player owns: a bare percentage would say nothing.
+    kit::Overlay(owned, "Owned", theme::kBodySize, theme::kMuted, eui::Align::Start, false);
     shop.skinCount = kit::Overlay(owned, "", theme::kBodySize, theme::kCyan, eui::Align::End, true);
 
     Object& head = kit::Place(screen, {70, 190, 940, 120}, "head");

@@ -36,9 +36,8 @@ Object& Screen(Engine& engine, int sortOrder, Color backdrop) {
     Object& o = engine.CreateObject("screen");
     o.Add<eui::RectTransform>();
     o.Add<eui::Canvas>().sortOrder = sortOrder;
-    Object& back = Node(o, "backdrop");
-    back.Get<eui::RectTransform>()->Stretch();
-    Paint(back, {}, backdrop, backdrop.a < 1.0f);  // a dimmed backdrop swallows touches
+    // On the canvas itself, so that it fills the whole window, bars beside the portrait view too.
+    Paint(o, {}, backdrop, backdrop.a < 1.0f);  // a dimmed backdrop swallows touches
     return o;
 }
 

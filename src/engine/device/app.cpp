@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -165,10 +166,19 @@ void App::PumpEvents() {
             }
             case SDL_KEYDOWN: {
                 if (e.key.keysym.sym == SDLK_F12) {
-                    // A screenshot of the frame, for bug reports and the store's pictures.
+                    // A screenshot of the frame, for bug reports and the store's pictures. It is
+                    // written aside and renamed, so that whoever waits for the file never reads
+                    // half a picture.
                     auto file = paths::DataFolder() / "capture.png";
-                    if (renderer_->Capture(file.string()))
+                    auto part = paths::DataFolder() / "capture.part.png";
+                    std::error_code error;
+                    if (!renderer_->Capture(part.string())) break;
+                    std::filesystem::rename(part, file, error);
+                    if (error) {
+                        log::Warning("cannot keep the capture: {}", error.message());
+                    } else {
                         log::Info("captured the frame to {}", file.string());
+                    }
                     break;
                 }
                 Key key;

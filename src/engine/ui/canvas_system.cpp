@@ -19,6 +19,12 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Where the canvas's reference area lies in the window.
+Rect ReferenceArea(const Canvas& canvas) {
+    const Vec2 at = canvas.fit.ToScreen({0, 0});
+    return {at.x, at.y, canvas.referenceSize.x * canvas.fit.scale, canvas.referenceSize.y * canvas.fit.scale};
+}
+
 bool IsNestedCanvas(const Canvas& canvas) {
     Object* parent = canvas.GetObject().Parent();
     return parent && parent->GetInParent<Canvas>();
@@ -73,11 +79,13 @@ void CanvasSystem::Layout(Engine& engine) {
         scale_ = canvas->fit.scale;
         const Rect root{0, 0, canvas->referenceSize.x, canvas->referenceSize.y};
         Object& object = canvas->GetObject();
-        if (auto* rt = object.Get<RectTransform>()) {
-            const Vec2 at = canvas->fit.ToScreen({0, 0});
-            rt->SetLayoutResult(root, {at.x, at.y, root.w * scale_, root.h * scale_}, window, scale_);
-        }
-        for (Object* child : object.Children()) LayoutNode(*child, root, {}, window, canvas->fit, context);
+        // The canvas's own picture (a backdrop) fills the window; like a phone's screen, the
+        // reference area ends its children: what reaches past it in a wider or taller window is
+        // neither drawn nor hit.
+        if (auto* rt = object.Get<RectTransform>()) rt->SetLayoutResult(root, window, window, scale_);
+        for (Graphic* g : object.GetAll<Graphic>()) targets_.push_back({g, window, window});
+        const Rect area = Intersect(window, ReferenceArea(*canvas));
+        for (Object* child : object.Children()) LayoutNode(*child, root, {}, area, canvas->fit, context);
     }
 }
 
@@ -128,7 +136,16 @@ void CanvasSystem::DrawInto(Engine& engine, DrawList& list) {
         }
     }
     DrawContext context{list, store, text_};
-    for (Canvas* canvas : SortedCanvases(engine)) DrawNode(canvas->GetObject(), context);
+    for (Canvas* canvas : SortedCanvases(engine)) {
+        Object& object = canvas->GetObject();
+        if (!object.ActiveSelf()) continue;
+        for (Graphic* g : object.GetAll<Graphic>()) {
+            if (g->Enabled()) g->Draw(context);
+        }
+        list.PushClip(ReferenceArea(*canvas));
+        for (Object* child : object.Children()) DrawNode(*child, context);
+        list.PopClip();
+    }
 }
 
 void CanvasSystem::DrawNode(Object& object, DrawContext& context) {

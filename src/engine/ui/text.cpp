@@ -23,7 +23,10 @@ struct Piece {
 
 }  // namespace
 
-TextLayout Text::LayoutAt(TextEngine& engine, float fontSize, float wrapWidth) const {
+TextLayout Text::LayoutAt(TextEngine& engine, float fontSize, float wrapWidth, float pixelScale) const {
+    auto measure = [&engine, pixelScale](const std::string& t, float size, bool heavy) {
+        return engine.Measure(t, size * pixelScale, heavy) / pixelScale;
+    };
     TextRun base{"", color, fontSize, bold};
     const float ratio = fontSize / size;
     std::vector<TextRun> runs = ParseRichText(text, base, plain);
@@ -39,7 +42,7 @@ TextLayout Text::LayoutAt(TextEngine& engine, float fontSize, float wrapWidth) c
             }
             Piece piece{run, 0, c == ' ', c == '\n'};
             piece.run.text = run.text.substr(i, j - i);
-            if (!piece.newline) piece.width = engine.Measure(piece.run.text, piece.run.size, piece.run.bold);
+            if (!piece.newline) piece.width = measure(piece.run.text, piece.run.size, piece.run.bold);
             pieces.push_back(std::move(piece));
             i = j;
         }
@@ -97,12 +100,12 @@ TextLayout Text::LayoutAt(TextEngine& engine, float fontSize, float wrapWidth) c
     return layout;
 }
 
-TextLayout Text::Layout(TextEngine& engine, Vec2 box) const {
+TextLayout Text::Layout(TextEngine& engine, Vec2 box, float pixelScale) const {
     float fontSize = size;
-    TextLayout layout = LayoutAt(engine, fontSize, box.x);
+    TextLayout layout = LayoutAt(engine, fontSize, box.x, pixelScale);
     while (bestFit && fontSize > minSize && (layout.size.y > box.y + 0.5f || layout.size.x > box.x + 0.5f)) {
         fontSize = std::max(minSize, fontSize - 2.0f);
-        layout = LayoutAt(engine, fontSize, box.x);
+        layout = LayoutAt(engine, fontSize, box.x, pixelScale);
     }
     // Align each line: runs that share a top belong to one line.
     std::vector<PlacedRun>& runs = layout.runs;
@@ -111,8 +114,9 @@ TextLayout Text::Layout(TextEngine& engine, Vec2 box) const {
         size_t end = start;
         float lineWidth = 0;
         while (end < runs.size() && (end == start || runs[end].at.x > runs[end - 1].at.x)) {
-            lineWidth =
-                runs[end].at.x + engine.Measure(runs[end].run.text, runs[end].run.size, runs[end].run.bold);
+            lineWidth = runs[end].at.x + engine.Measure(runs[end].run.text, runs[end].run.size * pixelScale,
+                                                        runs[end].run.bold) /
+                                             pixelScale;
             ++end;
         }
         const float dx = AlignOffset(horizontal, box.x - lineWidth);
@@ -126,7 +130,7 @@ TextLayout Text::Layout(TextEngine& engine, Vec2 box) const {
 
 Vec2 Text::PreferredSize(LayoutContext& context, float width) {
     if (!context.text) return {-1, -1};
-    TextLayout layout = LayoutAt(*context.text, size, width > 0 ? width : 1e9f);
+    TextLayout layout = LayoutAt(*context.text, size, width > 0 ? width : 1e9f, 1.0f);
     return layout.size;
 }
 
@@ -136,7 +140,7 @@ void Text::Draw(DrawContext& context) {
     const engine::Rect& local = rt->LocalRect();
     const engine::Rect& screen = rt->ScreenRect();
     const float s = local.w > 0 ? screen.w / local.w : rt->ScreenScale();
-    TextLayout layout = Layout(*context.text, {local.w, local.h});
+    TextLayout layout = Layout(*context.text, {local.w, local.h}, s);
     for (const PlacedRun& r : layout.runs) {
         if (r.run.text == " ") continue;
         Color c = r.run.color;

@@ -37,13 +37,15 @@ class Text : public Graphic {
     Align horizontal = Align::Start;
     Align vertical = Align::Center;
 
-    /// Lays the text out for a box of this size (reference pixels).
-    TextLayout Layout(TextEngine& engine, Vec2 box) const;
+    /// Lays the text out for a box of this size (reference pixels), measuring the words at the
+    /// size they are drawn at (reference size times pixelScale): small type is hinted wider
+    /// than its scaled-down measure, and a word would run into the space after it.
+    TextLayout Layout(TextEngine& engine, Vec2 box, float pixelScale = 1.0f) const;
     void Draw(DrawContext& context) override;
     Vec2 PreferredSize(LayoutContext& context, float width) override;
 
   private:
-    TextLayout LayoutAt(TextEngine& engine, float fontSize, float wrapWidth) const;
+    TextLayout LayoutAt(TextEngine& engine, float fontSize, float wrapWidth, float pixelScale) const;
 };
 
 }  // namespace engine::ui

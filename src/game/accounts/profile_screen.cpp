@@ -98,9 +98,10 @@ void PlayerInfoScreen::OnEnable() {
 }
 
 void PlayerInfoScreen::RefreshMoney() {
-    // Digit groups leave a balance of 0 empty; a coin pill shows it as "0", as the menu's does.
-    const int money = BackendController::PlayerInfo::Money();
-    const std::string text = money == 0 ? std::string(1, '0') : MoneyText(money);
+    // The digit grouping writes a balance of 0 as an empty text; a coin pill shows "0", as the
+    // menu's own pill does.
+    const std::string grouped = MoneyText(BackendController::PlayerInfo::Money());
+    const std::string text = grouped.empty() ? std::string(1, '0') : grouped;
     Put(moneyCountProfile, text);
     Put(moneyCount, text);
 }

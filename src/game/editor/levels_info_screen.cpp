@@ -21,7 +21,7 @@ void LevelsInfoScreen::Refresh() {
     LastMenuHandler::SaveMenu(forPlay ? LastMenuHandler::PrevMenu::playOffline
                                       : LastMenuHandler::PrevMenu::playConstructor);
     const std::vector<std::string> names = SaveManager::GetLevelsInFolder();
-    if (noLevels) noLevels->SetActive(forPlay && names.empty());
+    if (noLevels) noLevels->SetActive(names.empty());
     if (built_ && names == levels) return;
     levels = names;
     Rebuild();

@@ -57,11 +57,11 @@ LevelInfoTexts LevelInfoTexts::Of(const Level& level) {
     t.timeLimit = LimitText(s.TimeLimit);
     t.jumpLimit = LimitText(s.AllJumpsLimit);
     t.groundLimit = LimitText(s.GroundJumpsLimit);
-    // A level nobody has won has no record: "00:00:000 by" would read as one.
-    const bool hasRecord = level.results.TimeBestScore > 0.0f;
-    t.bestScoreOwner = hasRecord ? "Time record " + TimeFormat(level.results.TimeBestScore) + "\nby " +
-                                       level.results.TimeBestScore_Owner
-                                 : "Time record -";
+    // A best time of 0 is no record: "00:00:000 by" would name a record no one set.
+    t.bestScoreOwner = level.results.TimeBestScore > 0
+                           ? "Time record " + TimeFormat(level.results.TimeBestScore) + "\nby " +
+                                 level.results.TimeBestScore_Owner
+                           : "No time record yet";
     TextLabel band;
     DifficultyColors::EvaulateText(rate, band);
     t.levelDifficulty = band.text;

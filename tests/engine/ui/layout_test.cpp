@@ -39,6 +39,27 @@ TEST_F(UiTest, AnchorsFollowTheCanvasOnEveryWindow) {
     }
 }
 
+// A picture that reaches past the portrait view is cut at its edge in a wide window, as it
+// would be by a phone's screen, and cannot be touched beside it; the canvas's own backdrop
+// fills the bars.
+TEST_F(UiTest, TheCanvasEndsAtItsReferenceAreaAndItsBackdropFillsTheWindow) {
+    Object& canvas = MakeCanvas();
+    canvas.Add<Image>().raycastTarget = true;
+    Object& wide = MakeBox(canvas, {-300, 100, 1680, 400});
+    canvases->SetWindowSize({1920, 1080});  // the view spans x 656.25 to 1263.75
+    Frame();
+    EXPECT_EQ(canvas.Get<RectTransform>()->ScreenRect(), (Rect{0, 0, 1920, 1080}));
+    const auto& batches = canvases->List().Batches();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_FALSE(batches[0].clipped);
+    ASSERT_TRUE(batches[1].clipped);
+    EXPECT_FLOAT_EQ(batches[1].clip.x, 656.25f);
+    EXPECT_FLOAT_EQ(batches[1].clip.w, 1080 * 0.5625f);
+    EXPECT_EQ(canvases->Raycast({700, 200}), &wide);
+    EXPECT_EQ(canvases->Raycast({400, 200}), &canvas);
+    EXPECT_EQ(canvases->Raycast({1500, 200}), &canvas);
+}
+
 TEST_F(UiTest, ColumnStacksChildrenAndFitterGrowsWithThem) {
     Object& canvas = MakeCanvas();
     Object& column = engine.CreateObject("column", &canvas);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rich_text.hpp"
 #include "engine/ui/slider.hpp"
@@ -128,6 +130,27 @@ TEST_F(UiTest, TextWrapsAlignsAndShrinksToFit) {
     layout = t.Layout(text, {70, 100});
     EXPECT_LE(layout.size.x, 70);
     EXPECT_LT(layout.fontSize, 20);
+}
+
+// Type hinted at a small pixel size is wider than its measure at the reference size scaled
+// down: a glyph never gets narrower than two pixels here. Laid out for drawing at that size,
+// each word still ends before the space that follows it.
+TEST(TextLayout, WordsAreMeasuredAtTheSizeTheyAreDrawnAt) {
+    struct Hinted : MonoTextEngine {
+        float Measure(std::string_view utf8, float pixelSize, bool bold) override {
+            return static_cast<float>(Utf8Length(utf8)) *
+                   std::max(2.0f, MonoTextEngine::Measure("a", pixelSize, bold));
+        }
+    } hinted;
+    Text t;
+    t.text = "ab cd";
+    t.size = 20;
+    const float scale = 0.1f;  // drawn at 2 pixels: glyphs of 2 pixels, not 1
+    TextLayout layout = t.Layout(hinted, {1000, 100}, scale);
+    ASSERT_EQ(layout.runs.size(), 3u);
+    const float firstEnd = layout.runs[0].at.x * scale + hinted.Measure("ab", 20 * scale, false);
+    EXPECT_LE(firstEnd, layout.runs[1].at.x * scale + 1e-4f);
+    EXPECT_LT(layout.runs[1].at.x, layout.runs[2].at.x);
 }
 
 }  // namespace
