@@ -2,6 +2,7 @@
 // Enter, Stay and Exit to every component of both sides, once per collider pair.
 #include "engine/physics/world.hpp"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/physics/collider.hpp"
@@ -17,13 +18,16 @@ Physics::World::PairKey Physics::World::Key(const Collider* a, const Collider* b
     return a->seq_ < b->seq_ ? PairKey{a->seq_, b->seq_} : PairKey{b->seq_, a->seq_};
 }
 
-Physics::World::Touch& Physics::World::Entry(std::map<PairKey, Touch>& out, Collider* a, Collider* b,
-                                             bool trigger) {
+// One fixture pair's contact, its colliders in registration order.
+Physics::World::Touch& Physics::World::Add(Collider* a, Collider* b, bool trigger) {
     if (b->seq_ < a->seq_) std::swap(a, b);
-    Touch& t = out[Key(a, b)];
+    Touch& t = found.emplace_back();
+    t.key = Key(a, b);
+    t.order = static_cast<uint32_t>(found.size());
     t.a = a;
     t.b = b;
-    t.trigger = t.trigger || trigger;
+    t.trigger = trigger;
+    t.first = static_cast<uint32_t>(foundPoints.size());
     return t;
 }
 
@@ -32,12 +36,13 @@ void Physics::World::AddManifold(Touch& t, Collider* a, const b2WorldManifold& w
     Vec2 n = V(wm.normal);  // from a (fixture A) towards the other
     if (a != t.a) n = -n;
     t.normalToA += -n;
-    for (int i = 0; i < count; ++i) t.points.push_back({V(wm.points[i]), -n, wm.separations[i]});
+    for (int i = 0; i < count; ++i) foundPoints.push_back({V(wm.points[i]), -n, wm.separations[i]});
+    t.count += static_cast<uint32_t>(count);
 }
 
 // Pairs Box2D leaves out: a trigger (or a full-contact kinematic body) against a static or
 // kinematic collider.
-void Physics::World::ManualPairs(std::map<PairKey, Touch>& out) {
+void Physics::World::ManualPairs() {
     for (uint64_t seq : manual) {
         Collider* c = colliders.at(seq);
         for (void* f : c->fixtures_) {
@@ -60,7 +65,7 @@ void Physics::World::ManualPairs(std::map<PairKey, Touch>& out) {
                 }
                 b2Transform xa = fixture->GetBody()->GetTransform(), xb = other->GetBody()->GetTransform();
                 if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, xa, xb)) return;
-                Touch& t = Entry(out, c, d, trigger);
+                Touch& t = Add(c, d, trigger);
                 if (trigger) return;
                 b2Manifold m;
                 if (!Collide(fixture, other, m)) return;
@@ -70,29 +75,6 @@ void Physics::World::ManualPairs(std::map<PairKey, Touch>& out) {
             });
         }
     }
-}
-
-std::map<Physics::World::PairKey, Physics::World::Touch> Physics::World::Touching() {
-    std::map<PairKey, Touch> out;
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching() || !c->IsEnabled()) continue;
-        Collider* a = ColliderOf(c->GetFixtureA());
-        Collider* b = ColliderOf(c->GetFixtureB());
-        bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-        Touch& t = Entry(out, a, b, trigger);
-        if (trigger) continue;
-        b2WorldManifold wm;
-        c->GetWorldManifold(&wm);
-        AddManifold(t, a, wm, c->GetManifold()->pointCount);
-    }
-    ManualPairs(out);
-    for (const Swept& sw : swept) {
-        Touch& t = Entry(out, sw.mover, sw.hit, false);
-        Vec2 toA = t.a == sw.mover ? -sw.normal : sw.normal;
-        t.normalToA += toA;
-        t.points.push_back({sw.point, toA, 0.0f});
-    }
-    return out;
 }
 
 bool Physics::World::Collide(b2Fixture* fa, b2Fixture* fb, b2Manifold& m) {
@@ -114,16 +96,60 @@ bool Physics::World::Collide(b2Fixture* fa, b2Fixture* fb, b2Manifold& m) {
     return m.pointCount > 0;
 }
 
+// What touches after the step, one entry a collider pair in key order, in `touching`.
+void Physics::World::Touching() {
+    found.clear();
+    foundPoints.clear();
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        Collider* a = ColliderOf(c->GetFixtureA());
+        Collider* b = ColliderOf(c->GetFixtureB());
+        bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+        Touch& t = Add(a, b, trigger);
+        if (trigger) continue;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        AddManifold(t, a, wm, c->GetManifold()->pointCount);
+    }
+    ManualPairs();
+    for (const Swept& sw : swept) {
+        Touch& t = Add(sw.mover, sw.hit, false);
+        Vec2 toA = t.a == sw.mover ? -sw.normal : sw.normal;
+        t.normalToA += toA;
+        foundPoints.push_back({sw.point, toA, 0.0f});
+        ++t.count;
+    }
+    std::sort(found.begin(), found.end(), [](const Touch& x, const Touch& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+    touching.clear();
+    points.clear();
+    for (const Touch& f : found) {
+        if (touching.empty() || touching.back().key != f.key) {
+            Touch& t = touching.emplace_back(f);
+            t.normalToA = {};
+            t.first = static_cast<uint32_t>(points.size());
+            t.count = 0;
+        }
+        Touch& t = touching.back();
+        t.trigger = t.trigger || f.trigger;
+        t.normalToA += f.normalToA;
+        points.insert(points.end(), foundPoints.begin() + f.first, foundPoints.begin() + f.first + f.count);
+        t.count += f.count;
+    }
+}
+
 // Every component of the collider's object and of its Rigidbody's object, enabled or not.
 template <class Fn>
 void Physics::World::SendTo(Collider& c, Fn&& fn) {
-    std::vector<Handle<Component>> receivers;
-    for (auto& comp : c.GetObject().Components()) receivers.emplace_back(comp.get());
+    Lender<std::vector<Handle<Component>>>::Loan list(receivers);
+    list->clear();
+    for (auto& comp : c.GetObject().Components()) list->emplace_back(comp.get());
     Rigidbody* rb = BodyOf(c);
     if (rb && &rb->GetObject() != &c.GetObject()) {
-        for (auto& comp : rb->GetObject().Components()) receivers.emplace_back(comp.get());
+        for (auto& comp : rb->GetObject().Components()) list->emplace_back(comp.get());
     }
-    for (auto& h : receivers) {
+    for (auto& h : *list) {
         Component* r = h.Get();
         if (!r) continue;
         Engine::Current().EnsureStarted(*r);
@@ -154,11 +180,17 @@ Vec2 Physics::World::VelocityOf(Collider* c) {
     return rb ? rb->stepStartVelocity_ : Vec2{};
 }
 
+bool Physics::World::InTouch(const PairKey& key) const {
+    auto it = std::lower_bound(contacts.begin(), contacts.end(), key,
+                               [](const Pair& p, const PairKey& k) { return p.key < k; });
+    return it != contacts.end() && it->key == key;
+}
+
 // Whether both sides still exist and a handler on the first side did not end the contact.
 bool Physics::World::Live(const Event& e, Collider*& a, Collider*& b) const {
     a = e.a.Get();
     b = e.b.Get();
-    return a && b && (e.kind == Kind::Exit || contacts.count(e.key));
+    return a && b && (e.kind == Kind::Exit || InTouch(e.key));
 }
 
 void Physics::World::Send(const Event& e) {
@@ -170,13 +202,26 @@ void Physics::World::Send(const Event& e) {
         if (Live(e, a, b)) SendTo(*b, [&](Component& r) { Trigger(r, e.kind, *a); });
         return;
     }
-    Collision ca{b, BodyOf(*b), a, {}, {}, {}};
-    Vec2 n = e.touch.normalToA.Normalized();
+    // The points stay where they are until the next step; each side gets a copy in a kept
+    // Collision of this level of nesting, the second side's normals turned round.
+    Lender<std::pair<Collision, Collision>>::Loan both(collisions);
+    Collision& ca = both->first;
+    Collision& cb = both->second;
+    const auto from = points.begin() + e.first, to = from + e.count;
+    Vec2 n = e.normalToA.Normalized();
+    ca.collider = b;
+    ca.rigidbody = BodyOf(*b);
+    ca.otherCollider = a;
     ca.normal = n;
-    ca.contacts = e.touch.points;
+    ca.contacts.assign(from, to);
     ca.relativeVelocity = VelocityOf(a) - VelocityOf(b);
-    Collision cb{a, BodyOf(*a), b, -n, e.touch.points, -ca.relativeVelocity};
+    cb.collider = a;
+    cb.rigidbody = BodyOf(*a);
+    cb.otherCollider = b;
+    cb.normal = -n;
+    cb.contacts.assign(from, to);
     for (auto& p : cb.contacts) p.normal = -p.normal;
+    cb.relativeVelocity = -ca.relativeVelocity;
     SendTo(*a, [&](Component& r) { Solid(r, e.kind, ca); });
     if (Live(e, a, b)) {
         cb.collider = a;
@@ -185,40 +230,45 @@ void Physics::World::Send(const Event& e) {
     }
 }
 
-void Physics::World::Deliver(std::map<PairKey, Touch> now) {
-    std::vector<Event> events;
-    for (auto& [key, pair] : contacts) {
-        if (!now.count(key)) events.push_back({Kind::Exit, key, pair.a, pair.b, pair.trigger, {}});
+// Compares what touches now with what touched after the last step, then delivers: first the exits
+// of the pairs that parted, then, pair by pair in key order, the enters and stays of those that
+// touch (after an exit when a pair turned from solid to trigger or back).
+void Physics::World::Deliver() {
+    events.clear();
+    nextContacts.clear();
+    auto exit = [&](const Pair& p) { events.push_back({Kind::Exit, p.key, p.a, p.b, p.trigger, {}, 0, 0}); };
+    auto now = touching.begin();
+    for (const Pair& p : contacts) {
+        while (now != touching.end() && now->key < p.key) ++now;
+        if (now == touching.end() || now->key != p.key) exit(p);
     }
-    std::map<PairKey, Pair> next;
-    for (auto& [key, t] : now) {
-        auto old = contacts.find(key);
-        bool same = old != contacts.end() && old->second.trigger == t.trigger;
-        if (old != contacts.end() && !same) {
-            events.push_back({Kind::Exit, key, old->second.a, old->second.b, old->second.trigger, {}});
-        }
-        next[key] = Pair{t.a, t.b, t.trigger};
-        events.push_back({same ? Kind::Stay : Kind::Enter, key, t.a, t.b, t.trigger, std::move(t)});
+    auto old = contacts.begin();
+    for (const Touch& t : touching) {
+        while (old != contacts.end() && old->key < t.key) ++old;
+        const bool known = old != contacts.end() && old->key == t.key;
+        const bool same = known && old->trigger == t.trigger;
+        if (known && !same) exit(*old);
+        nextContacts.push_back(Pair{t.key, t.a, t.b, t.trigger});
+        events.push_back(
+            {same ? Kind::Stay : Kind::Enter, t.key, t.a, t.b, t.trigger, t.normalToA, t.first, t.count});
     }
-    contacts = std::move(next);
-    for (Event& e : events) {
-        if (e.kind != Kind::Exit && !contacts.count(e.key)) continue;  // ended by an earlier handler
+    contacts.swap(nextContacts);
+    for (const Event& e : events) {
+        if (e.kind != Kind::Exit && !InTouch(e.key)) continue;  // ended by an earlier handler
         Send(e);
     }
 }
 
 // Ends every contact of the collider at once, while it still exists.
 void Physics::World::EndContacts(Collider& c) {
-    std::vector<Event> events;
-    for (auto it = contacts.begin(); it != contacts.end();) {
-        if (it->first.first == c.seq_ || it->first.second == c.seq_) {
-            events.push_back({Kind::Exit, it->first, it->second.a, it->second.b, it->second.trigger, {}});
-            it = contacts.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Event& e : events) Send(e);
+    Lender<std::vector<Event>>::Loan ended(endings);
+    ended->clear();
+    std::erase_if(contacts, [&](const Pair& p) {
+        if (p.key.first != c.seq_ && p.key.second != c.seq_) return false;
+        ended->push_back({Kind::Exit, p.key, p.a, p.b, p.trigger, {}, 0, 0});
+        return true;
+    });
+    for (const Event& e : *ended) Send(e);
 }
 
 }  // namespace engine

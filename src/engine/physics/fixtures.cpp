@@ -42,7 +42,7 @@ Rigidbody* Physics::World::BodyOf(const Collider& c) {
     return nullptr;
 }
 
-void Physics::World::DestroyFixtures(Collider& c) {
+void Physics::World::DestroyFixtures(Collider& c, bool keepManual) {
     if (c.isCell_) {
         auto it = cells.find(CellKey(c.cellX_, c.cellY_));
         if (it != cells.end() && --it->second == 0) cells.erase(it);
@@ -54,11 +54,14 @@ void Physics::World::DestroyFixtures(Collider& c) {
     }
     c.fixtures_.clear();
     c.body_ = nullptr;
-    manual.erase(c.seq_);
+    if (!keepManual) manual.erase(c.seq_);
 }
 
 void Physics::World::Build(Collider& c) {
-    DestroyFixtures(c);
+    // Whether it was paired by hand is decided again below; the set is left alone when that
+    // does not change (a collider moved every step is built again every step).
+    const bool wasManual = manual.count(c.seq_) != 0;
+    DestroyFixtures(c, true);
     c.dirty_ = false;
     const Transform& t = c.GetTransform();
     Rigidbody* rb = BodyOf(c);
@@ -89,7 +92,8 @@ void Physics::World::Build(Collider& c) {
     def.density = c.IsTrigger() ? 0.0f : 1.0f;
     def.isSensor = c.IsTrigger();
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    for (const ShapePiece& piece : c.Pieces()) {
+    c.Pieces(pieces);
+    for (const ShapePiece& piece : pieces) {
         if (piece.points.empty()) {
             b2CircleShape circle;
             circle.m_p = B2(local(piece.center));
@@ -115,7 +119,9 @@ void Physics::World::Build(Collider& c) {
         MarkCell(c);
     }
     bool fullKinematic = rb && rb->Type() == BodyType::Kinematic && rb->FullKinematicContacts();
-    if (!Dynamic(body) && (c.IsTrigger() || fullKinematic)) manual.insert(c.seq_);
+    const bool isManual = !Dynamic(body) && (c.IsTrigger() || fullKinematic);
+    if (isManual && !wasManual) manual.insert(c.seq_);
+    if (!isManual && wasManual) manual.erase(c.seq_);
 }
 
 // A static solid box that fills exactly one grid cell.

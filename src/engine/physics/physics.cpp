@@ -69,8 +69,8 @@ void Physics::Remove(Collider& c, bool notify) {
     if (notify) {
         world_->EndContacts(c);
     } else {
-        std::erase_if(world_->contacts, [&](const auto& entry) {
-            return entry.first.first == c.seq_ || entry.first.second == c.seq_;
+        std::erase_if(world_->contacts, [&](const World::Pair& entry) {
+            return entry.key.first == c.seq_ || entry.key.second == c.seq_;
         });
     }
     world_->DestroyFixtures(c);

@@ -1,4 +1,5 @@
-// Queries: overlaps, rays and casts, each collider once, hits nearest first.
+// Queries: overlaps, rays and casts, each collider once, hits nearest first. They fill lists kept
+// by the world or given by the caller, so that a query made every step allocates nothing.
 #include "engine/physics/world.hpp"
 
 #include <box2d/b2_distance.h>
@@ -14,80 +15,91 @@ namespace engine {
 
 using namespace physics_detail;
 
+bool Physics::World::BySeq(const Collider* a, const Collider* b) {
+    return a->seq_ < b->seq_;
+}
+
 bool Physics::World::Sees(const b2Fixture* f, const QueryFilter& q) const {
     const Collider* c = ColliderOf(f);
     return f->GetBody()->IsEnabled() && ((q.layerMask >> c->GetObject().layer) & 1u) &&
            (q.includeTriggers || !c->IsTrigger());
 }
 
-std::vector<Collider*> Physics::World::Overlap(const b2Shape& shape, const b2Transform& xf,
-                                               const QueryFilter& q) {
+// The colliders whose fixtures overlap the shape, each once, in registration order.
+void Physics::World::Overlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& q,
+                             std::vector<Collider*>& out) {
     Sync();
+    out.clear();
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
-    std::map<uint64_t, Collider*> found;
     QueryBox(box, [&](b2Fixture* f) {
-        Collider* c = ColliderOf(f);
-        if (found.count(c->seq_) || !Sees(f, q)) return;
-        if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) found[c->seq_] = c;
+        if (!Sees(f, q)) return;
+        if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
+            out.push_back(ColliderOf(f));
     });
-    std::vector<Collider*> out;
-    out.reserve(found.size());
-    for (auto& [seq, c] : found) out.push_back(c);
-    return out;
+    std::sort(out.begin(), out.end(), BySeq);
+    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
-void Physics::World::Keep(std::map<uint64_t, RaycastHit>& best, Collider* c, RaycastHit hit) {
-    auto it = best.find(c->seq_);
-    if (it == best.end() || hit.distance < it->second.distance) best[c->seq_] = hit;
+void Physics::World::Keep(const RaycastHit& hit) {
+    ranked.push_back({hit, static_cast<uint32_t>(ranked.size())});
 }
 
-std::vector<RaycastHit> Physics::World::Sorted(std::map<uint64_t, RaycastHit>& best) {
-    std::vector<RaycastHit> out;
-    out.reserve(best.size());
-    for (auto& [seq, hit] : best) out.push_back(hit);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return out;
+// One hit a collider, its nearest (the first found among equals), then nearest first; colliders
+// at the same distance in registration order.
+void Physics::World::Rank(std::vector<RaycastHit>& out) {
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& x, const Ranked& y) {
+        if (x.hit.collider != y.hit.collider) return x.hit.collider->seq_ < y.hit.collider->seq_;
+        if (x.hit.distance != y.hit.distance) return x.hit.distance < y.hit.distance;
+        return x.order < y.order;
+    });
+    out.clear();
+    for (const Ranked& r : ranked) {
+        if (out.empty() || out.back().collider != r.hit.collider) out.push_back(r.hit);
+    }
+    std::sort(out.begin(), out.end(), [](const RaycastHit& x, const RaycastHit& y) {
+        if (x.distance != y.distance) return x.distance < y.distance;
+        return x.collider->seq_ < y.collider->seq_;
+    });
 }
 
-std::vector<RaycastHit> Physics::World::Ray(Vec2 origin, Vec2 direction, float distance,
-                                            const QueryFilter& q) {
+void Physics::World::Ray(Vec2 origin, Vec2 direction, float distance, const QueryFilter& q,
+                         std::vector<RaycastHit>& out) {
     Vec2 dir = direction.Normalized();
     if (!std::isfinite(distance)) distance = 1e5f;
     b2CircleShape point;
     point.m_radius = 0.0f;
     b2Transform at(B2(origin), b2Rot(0.0f));
-    std::map<uint64_t, RaycastHit> best;
-    for (Collider* c : Overlap(point, at, q)) best[c->seq_] = {c, origin, -dir, 0.0f, 0.0f};
-    if (distance <= 0.0f || dir.SqrLength() == 0.0f) return Sorted(best);
+    ranked.clear();
+    Overlap(point, at, q, inside);
+    for (Collider* c : inside) Keep({c, origin, -dir, 0.0f, 0.0f});
+    if (distance <= 0.0f || dir.SqrLength() == 0.0f) return Rank(out);
     struct Callback : b2RayCastCallback {
         World* w;
         const QueryFilter* q;
-        std::map<uint64_t, RaycastHit>* best;
         float length;
         float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
             if (!w->Sees(f, *q)) return -1.0f;
             Collider* c = ColliderOf(f);
-            Keep(*best, c, RaycastHit{c, V(p), V(n), fraction * length, fraction});
+            w->Keep(RaycastHit{c, V(p), V(n), fraction * length, fraction});
             return 1.0f;
         }
     } cb;
     cb.w = this;
     cb.q = &q;
-    cb.best = &best;
     cb.length = distance;
     world.RayCast(&cb, B2(origin), B2(origin + dir * distance));
-    return Sorted(best);
+    Rank(out);
 }
 
-std::vector<RaycastHit> Physics::World::Cast(const b2Shape& shape, const b2Transform& xf, Vec2 direction,
-                                             float distance, const QueryFilter& q) {
+void Physics::World::Cast(const b2Shape& shape, const b2Transform& xf, Vec2 direction, float distance,
+                          const QueryFilter& q, std::vector<RaycastHit>& out) {
     Vec2 dir = direction.Normalized();
     if (!std::isfinite(distance)) distance = 1e5f;
-    std::map<uint64_t, RaycastHit> best;
-    for (Collider* c : Overlap(shape, xf, q)) best[c->seq_] = {c, V(xf.p), -dir, 0.0f, 0.0f};
-    if (distance <= 0.0f || dir.SqrLength() == 0.0f) return Sorted(best);
+    ranked.clear();
+    Overlap(shape, xf, q, inside);
+    for (Collider* c : inside) Keep({c, V(xf.p), -dir, 0.0f, 0.0f});
+    if (distance <= 0.0f || dir.SqrLength() == 0.0f) return Rank(out);
     b2Vec2 travel = B2(dir * distance);
     b2AABB a, b;
     shape.ComputeAABB(&a, xf, 0);
@@ -97,7 +109,7 @@ std::vector<RaycastHit> Physics::World::Cast(const b2Shape& shape, const b2Trans
     a.Combine(b);
     QueryBox(a, [&](b2Fixture* f) {
         Collider* c = ColliderOf(f);
-        if (best.count(c->seq_) && best[c->seq_].distance == 0.0f) return;
+        if (std::binary_search(inside.begin(), inside.end(), c, BySeq)) return;  // overlapping already
         if (!Sees(f, q)) return;
         b2ShapeCastInput in;
         in.proxyA.Set(f->GetShape(), 0);
@@ -105,13 +117,13 @@ std::vector<RaycastHit> Physics::World::Cast(const b2Shape& shape, const b2Trans
         in.transformA = f->GetBody()->GetTransform();
         in.transformB = xf;
         in.translationB = travel;
-        b2ShapeCastOutput out;
-        if (!b2ShapeCast(&out, &in) || out.lambda > 1.0f) return;
-        Vec2 n = V(out.normal);
+        b2ShapeCastOutput cast;
+        if (!b2ShapeCast(&cast, &in) || cast.lambda > 1.0f) return;
+        Vec2 n = V(cast.normal);
         if (Dot(n, dir) > 0.0f) n = -n;
-        Keep(best, c, RaycastHit{c, V(out.point), n, out.lambda * distance, out.lambda});
+        Keep(RaycastHit{c, V(cast.point), n, cast.lambda * distance, cast.lambda});
     });
-    return Sorted(best);
+    Rank(out);
 }
 
 // A box, with right-angle turns folded into its extents so that it stays exact.
@@ -131,80 +143,135 @@ b2PolygonShape Physics::World::Box(Vec2 center, Vec2 size, float angle, b2Transf
 }
 
 namespace {
-template <class T>
-T First(std::vector<T> all) {
-    return all.empty() ? T{} : all.front();
-}
+
 b2CircleShape Circle(float radius) {
     b2CircleShape c;
     c.m_radius = radius;
     return c;
 }
+
+template <class T>
+T First(const std::vector<T>& all) {
+    return all.empty() ? T{} : all.front();
+}
+
 }  // namespace
 
-std::vector<Collider*> Physics::OverlapPointAll(Vec2 point, QueryFilter filter) {
+void Physics::OverlapPointAll(std::vector<Collider*>& out, Vec2 point, QueryFilter filter) {
+    out.clear();
     Physics* p = Current();
-    if (!p) return {};
+    if (!p) return;
     b2CircleShape dot = Circle(0.0f);
-    return p->world_->Overlap(dot, b2Transform(B2(point), b2Rot(0.0f)), filter);
+    p->world_->Overlap(dot, b2Transform(B2(point), b2Rot(0.0f)), filter, out);
+}
+std::vector<Collider*> Physics::OverlapPointAll(Vec2 point, QueryFilter filter) {
+    std::vector<Collider*> out;
+    OverlapPointAll(out, point, filter);
+    return out;
 }
 Collider* Physics::OverlapPoint(Vec2 point, QueryFilter filter) {
-    return First(OverlapPointAll(point, filter));
+    Physics* p = Current();
+    if (!p) return nullptr;
+    OverlapPointAll(p->world_->answer, point, filter);
+    return First(p->world_->answer);
 }
 
-std::vector<Collider*> Physics::OverlapBoxAll(Vec2 center, Vec2 size, float angle, QueryFilter filter) {
+void Physics::OverlapBoxAll(std::vector<Collider*>& out, Vec2 center, Vec2 size, float angle,
+                            QueryFilter filter) {
+    out.clear();
     Physics* p = Current();
-    if (!p) return {};
+    if (!p) return;
     b2Transform xf;
     b2PolygonShape box = World::Box(center, size, angle, xf);
-    return p->world_->Overlap(box, xf, filter);
+    p->world_->Overlap(box, xf, filter, out);
+}
+std::vector<Collider*> Physics::OverlapBoxAll(Vec2 center, Vec2 size, float angle, QueryFilter filter) {
+    std::vector<Collider*> out;
+    OverlapBoxAll(out, center, size, angle, filter);
+    return out;
 }
 Collider* Physics::OverlapBox(Vec2 center, Vec2 size, float angle, QueryFilter filter) {
-    return First(OverlapBoxAll(center, size, angle, filter));
+    Physics* p = Current();
+    if (!p) return nullptr;
+    OverlapBoxAll(p->world_->answer, center, size, angle, filter);
+    return First(p->world_->answer);
 }
 
-std::vector<Collider*> Physics::OverlapCircleAll(Vec2 center, float radius, QueryFilter filter) {
+void Physics::OverlapCircleAll(std::vector<Collider*>& out, Vec2 center, float radius, QueryFilter filter) {
+    out.clear();
     Physics* p = Current();
-    if (!p) return {};
+    if (!p) return;
     b2CircleShape circle = Circle(radius);
-    return p->world_->Overlap(circle, b2Transform(B2(center), b2Rot(0.0f)), filter);
+    p->world_->Overlap(circle, b2Transform(B2(center), b2Rot(0.0f)), filter, out);
+}
+std::vector<Collider*> Physics::OverlapCircleAll(Vec2 center, float radius, QueryFilter filter) {
+    std::vector<Collider*> out;
+    OverlapCircleAll(out, center, radius, filter);
+    return out;
 }
 Collider* Physics::OverlapCircle(Vec2 center, float radius, QueryFilter filter) {
-    return First(OverlapCircleAll(center, radius, filter));
+    Physics* p = Current();
+    if (!p) return nullptr;
+    OverlapCircleAll(p->world_->answer, center, radius, filter);
+    return First(p->world_->answer);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) {
+void Physics::RaycastAll(std::vector<RaycastHit>& out, Vec2 origin, Vec2 direction, float distance,
+                         QueryFilter filter) {
+    out.clear();
     Physics* p = Current();
-    if (!p) return {};
-    return p->world_->Ray(origin, direction, distance, filter);
+    if (!p) return;
+    p->world_->Ray(origin, direction, distance, filter, out);
+}
+std::vector<RaycastHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) {
+    std::vector<RaycastHit> out;
+    RaycastAll(out, origin, direction, distance, filter);
+    return out;
 }
 RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) {
-    return First(RaycastAll(origin, direction, distance, filter));
+    Physics* p = Current();
+    if (!p) return {};
+    RaycastAll(p->world_->hitAnswer, origin, direction, distance, filter);
+    return First(p->world_->hitAnswer);
 }
 
 std::vector<RaycastHit> Physics::BoxCastAll(Vec2 center, Vec2 size, float angle, Vec2 direction,
                                             float distance, QueryFilter filter) {
+    std::vector<RaycastHit> out;
+    Physics* p = Current();
+    if (!p) return out;
+    b2Transform xf;
+    b2PolygonShape box = World::Box(center, size, angle, xf);
+    p->world_->Cast(box, xf, direction, distance, filter, out);
+    return out;
+}
+RaycastHit Physics::BoxCast(Vec2 center, Vec2 size, float angle, Vec2 direction, float distance,
+                            QueryFilter filter) {
     Physics* p = Current();
     if (!p) return {};
     b2Transform xf;
     b2PolygonShape box = World::Box(center, size, angle, xf);
-    return p->world_->Cast(box, xf, direction, distance, filter);
-}
-RaycastHit Physics::BoxCast(Vec2 center, Vec2 size, float angle, Vec2 direction, float distance,
-                            QueryFilter filter) {
-    return First(BoxCastAll(center, size, angle, direction, distance, filter));
+    p->world_->Cast(box, xf, direction, distance, filter, p->world_->hitAnswer);
+    return First(p->world_->hitAnswer);
 }
 
 std::vector<RaycastHit> Physics::CircleCastAll(Vec2 center, float radius, Vec2 direction, float distance,
                                                QueryFilter filter) {
+    std::vector<RaycastHit> out;
     Physics* p = Current();
-    if (!p) return {};
+    if (!p) return out;
     b2CircleShape circle = Circle(radius);
-    return p->world_->Cast(circle, b2Transform(B2(center), b2Rot(0.0f)), direction, distance, filter);
+    p->world_->Cast(circle, b2Transform(B2(center), b2Rot(0.0f)), direction, distance, filter, out);
+    return out;
 }
 RaycastHit Physics::CircleCast(Vec2 center, float radius, Vec2 direction, float distance,
                                QueryFilter filter) {
-    return First(CircleCastAll(center, radius, direction, distance, filter));
+    Physics* p = Current();
+    if (!p) return {};
+    b2CircleShape circle = Circle(radius);
+    p->world_->Cast(circle, b2Transform(B2(center), b2Rot(0.0f)), direction, distance, filter,
+                    p->world_->hitAnswer);
+    return First(p->world_->hitAnswer);
 }
 
 // ---- collider queries that need the world

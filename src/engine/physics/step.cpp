@@ -16,7 +16,8 @@ using namespace physics_detail;
 
 void Physics::World::Step(float dt) {
     Sync();
-    std::vector<std::pair<Rigidbody*, Vec2>> frozen, sweeping;
+    frozen.clear();
+    sweeping.clear();
     std::map<uint64_t, std::pair<b2Body*, Vec2>> pushed;  // dynamic bodies in a sweep's way
     swept.clear();
     for (auto& [seq, rb] : bodies) {
@@ -95,7 +96,8 @@ void Physics::World::Step(float dt) {
         rb->sweepFromAngle_ = body->GetAngle();
     }
     writingBack = false;
-    Deliver(Touching());
+    Touching();
+    Deliver();
 }
 
 void Physics::World::Sweep(b2Body* body, Vec2 move, std::map<uint64_t, std::pair<b2Body*, Vec2>>& all) {

@@ -1,6 +1,7 @@
 // Taking in moves made to transforms since the last step or query.
 #include "engine/physics/world.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/physics/collider.hpp"
@@ -41,17 +42,26 @@ void Physics::World::Sync() {
             rb->sweepFromAngle_ = a;
         }
     }
-    std::vector<Collider*> candidates;
+    std::vector<Collider*>& candidates = syncCandidates;
+    candidates.clear();
     for (auto& h : reshaped) {
         if (Collider* c = h.Get()) candidates.push_back(c);
     }
     if (dirty) {
         for (auto& [seq, c] : colliders) candidates.push_back(c);
     } else {
-        std::set<const Object*> seen;
-        for (auto& h : moved) {
-            Object* o = h.Get();
-            if (o && seen.insert(o).second) o->CollectInChildren(candidates);
+        // Each moved object once, in the order of its first move.
+        syncSeen.clear();
+        for (size_t i = 0; i < moved.size(); ++i) {
+            if (const Object* o = moved[i].Get()) syncSeen.emplace_back(o, i);
+        }
+        std::sort(syncSeen.begin(), syncSeen.end());
+        syncFirst.assign(moved.size(), 0);
+        for (size_t i = 0; i < syncSeen.size(); ++i) {
+            if (i == 0 || syncSeen[i].first != syncSeen[i - 1].first) syncFirst[syncSeen[i].second] = 1;
+        }
+        for (size_t i = 0; i < moved.size(); ++i) {
+            if (syncFirst[i]) moved[i].Get()->CollectInChildren(candidates);
         }
     }
     moved.clear();

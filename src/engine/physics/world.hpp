@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/scene/math.hpp"
@@ -60,16 +62,22 @@ inline bool Dynamic(const b2Body* b) {
 
 struct Physics::World : b2ContactListener, b2ContactFilter {
     using PairKey = std::pair<uint64_t, uint64_t>;
+    // A pair in touch after the last step; the list is kept sorted by key.
     struct Pair {
+        PairKey key;
         Handle<Collider> a, b;  // a has the lower registration number
         bool trigger = false;
     };
+    // One collider pair touching now: the sum of its fixtures' contacts. Its points are
+    // `points[first, first + count)` of the list they were gathered in.
     struct Touch {
+        PairKey key;
+        uint32_t order = 0;  // keeps the fixtures' contacts of a pair in the order they were found
         Collider* a = nullptr;
         Collider* b = nullptr;
         bool trigger = false;
         Vec2 normalToA;  // sum, from b towards a
-        std::vector<ContactPoint> points;
+        uint32_t first = 0, count = 0;
     };
     // A kinematic body moved far in one step would pass through what Box2D has not yet paired it
     // with: push the dynamic bodies in its way ahead of it and report the contact.
@@ -85,7 +93,37 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
         PairKey key;
         Handle<Collider> a, b;
         bool trigger;
-        Touch touch;
+        Vec2 normalToA;
+        uint32_t first = 0, count = 0;  // in `points`
+    };
+
+    // Lists lent out one a level of nesting: a contact handler may end contacts (which delivers
+    // their exits at once, inside the delivery that called it), and each level needs lists of its
+    // own. Each list has a fixed address, however deep the nesting goes, and keeps its capacity.
+    template <class T>
+    class Lender {
+      public:
+        class Loan {
+          public:
+            explicit Loan(Lender& lender) : lender_(lender), item_(lender.Take()) {}
+            ~Loan() { --lender_.depth_; }
+            Loan(const Loan&) = delete;
+            Loan& operator=(const Loan&) = delete;
+            T& operator*() const { return item_; }
+            T* operator->() const { return &item_; }
+
+          private:
+            Lender& lender_;
+            T& item_;
+        };
+
+      private:
+        T& Take() {
+            if (depth_ == items_.size()) items_.push_back(std::make_unique<T>());
+            return *items_[depth_++];
+        }
+        std::vector<std::unique_ptr<T>> items_;
+        size_t depth_ = 0;
     };
 
     b2World world{b2Vec2(0.0f, -9.81f)};
@@ -94,12 +132,20 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
     std::set<uint64_t> manual;  // non-dynamic triggers and full-contact kinematic colliders
     std::map<std::pair<int, int>, b2Body*> chunks;
     std::unordered_map<int64_t, int> cells;
-    std::map<PairKey, Pair> contacts;
-    std::set<b2Contact*> passing, judged;  // one-way platform contacts
+    std::vector<Pair> contacts, nextContacts;  // sorted by key
+    std::set<b2Contact*> passing, judged;      // one-way platform contacts
     uint64_t nextSeq = 1;
     std::vector<Handle<Object>> moved;       // objects whose transform changed since the last sync
     std::vector<Handle<Collider>> reshaped;  // colliders to build again
     std::vector<Swept> swept;
+    // The step's contacts, kept from step to step for their capacity: as found (one a fixture
+    // pair), then merged into one a collider pair with its points side by side.
+    std::vector<Touch> found, touching;
+    std::vector<ContactPoint> foundPoints, points;
+    std::vector<Event> events;
+    Lender<std::vector<Event>> endings;
+    Lender<std::vector<Handle<Component>>> receivers;
+    Lender<std::pair<Collision, Collision>> collisions;
     bool writingBack = false;
     bool dirty = true;
     float cellSize = 1.0f;
@@ -123,27 +169,33 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
     // fixtures.cpp
     b2Body* Chunk(int cx, int cy);
     static Rigidbody* BodyOf(const Collider& c);
-    void DestroyFixtures(Collider& c);
+    void DestroyFixtures(Collider& c, bool keepManual = false);
+    std::vector<ShapePiece> pieces;  // kept for its capacity
     void Build(Collider& c);
     void MarkCell(Collider& c);
     static void ApplyMass(Rigidbody& rb);
     static void Pose(Rigidbody& rb, b2Vec2& p, float& a);
 
     // sync.cpp
+    std::vector<Collider*> syncCandidates;                   // kept for their capacity
+    std::vector<std::pair<const Object*, size_t>> syncSeen;  // the moved objects, to take each once
+    std::vector<char> syncFirst;
     void Sync();
 
     // step.cpp
+    std::vector<std::pair<Rigidbody*, Vec2>> frozen, sweeping;  // kept for their capacity
     void Step(float dt);
     void Sweep(b2Body* body, Vec2 move, std::map<uint64_t, std::pair<b2Body*, Vec2>>& all);
 
     // contacts.cpp
     static PairKey Key(const Collider* a, const Collider* b);
-    Touch& Entry(std::map<PairKey, Touch>& out, Collider* a, Collider* b, bool trigger);
-    static void AddManifold(Touch& t, Collider* a, const b2WorldManifold& wm, int count);
-    std::map<PairKey, Touch> Touching();
-    void ManualPairs(std::map<PairKey, Touch>& out);
+    Touch& Add(Collider* a, Collider* b, bool trigger);
+    void AddManifold(Touch& t, Collider* a, const b2WorldManifold& wm, int count);
+    void Touching();
+    void ManualPairs();
     static bool Collide(b2Fixture* fa, b2Fixture* fb, b2Manifold& m);
-    void Deliver(std::map<PairKey, Touch> now);
+    void Deliver();
+    [[nodiscard]] bool InTouch(const PairKey& key) const;
     void EndContacts(Collider& c);
     static Vec2 VelocityOf(Collider* c);
     void Send(const Event& e);
@@ -151,16 +203,26 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
     static void Trigger(Component& r, Kind kind, Collider& other);
     static void Solid(Component& r, Kind kind, const Collision& c);
     template <class Fn>
-    static void SendTo(Collider& c, Fn&& fn);
+    void SendTo(Collider& c, Fn&& fn);
 
     // queries.cpp
+    struct Ranked {
+        RaycastHit hit;
+        uint32_t order;  // found first wins among hits at the same distance
+    };
+    std::vector<Collider*> inside;  // what a ray or cast starts in
+    std::vector<Ranked> ranked;     // a ray's or cast's hits as found
+    std::vector<Collider*> answer;  // behind the queries that give one collider or hit
+    std::vector<RaycastHit> hitAnswer;
     bool Sees(const b2Fixture* f, const QueryFilter& q) const;
-    std::vector<Collider*> Overlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& q);
-    static void Keep(std::map<uint64_t, RaycastHit>& best, Collider* c, RaycastHit hit);
-    static std::vector<RaycastHit> Sorted(std::map<uint64_t, RaycastHit>& best);
-    std::vector<RaycastHit> Ray(Vec2 origin, Vec2 direction, float distance, const QueryFilter& q);
-    std::vector<RaycastHit> Cast(const b2Shape& shape, const b2Transform& xf, Vec2 direction, float distance,
-                                 const QueryFilter& q);
+    void Overlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& q,
+                 std::vector<Collider*>& out);
+    void Keep(const RaycastHit& hit);
+    static bool BySeq(const Collider* a, const Collider* b);
+    void Rank(std::vector<RaycastHit>& out);
+    void Ray(Vec2 origin, Vec2 direction, float distance, const QueryFilter& q, std::vector<RaycastHit>& out);
+    void Cast(const b2Shape& shape, const b2Transform& xf, Vec2 direction, float distance,
+              const QueryFilter& q, std::vector<RaycastHit>& out);
     static b2PolygonShape Box(Vec2 center, Vec2 size, float angle, b2Transform& xf);
 
     // Calls fn for every fixture whose box overlaps `box`.
