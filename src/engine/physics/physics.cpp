@@ -16,6 +16,7 @@ Physics::Physics() : world_(std::make_unique<World>()) {
         Physics* p = Current();
         if (!p || p->world_->writingBack) return;
         World& w = *p->world_;
+        ++w.recordedMoves;
         if (w.moved.size() > w.colliders.size() + 4096) {  // long without a step: check them all
             w.moved.clear();
             w.dirty = true;

@@ -84,6 +84,9 @@ void Physics::World::Step(float dt) {
         body->SetTransform(p, body->GetAngle());
         body->SetLinearVelocity(v);
     }
+    // The write-back's pose changes are not written down (they come from the world): they count as
+    // seen, so that the next sync still looks only at what was moved since.
+    const uint64_t epochBeforeWriteBack = Transform::Epoch();
     writingBack = true;
     for (auto& [seq, rb] : bodies) {
         auto* body = static_cast<b2Body*>(rb->body_);
@@ -96,6 +99,7 @@ void Physics::World::Step(float dt) {
         rb->sweepFromAngle_ = body->GetAngle();
     }
     writingBack = false;
+    syncedEpoch += Transform::Epoch() - epochBeforeWriteBack;
     Touching();
     Deliver();
 }

@@ -180,6 +180,12 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
     std::vector<Collider*> syncCandidates;                   // kept for their capacity
     std::vector<std::pair<const Object*, size_t>> syncSeen;  // the moved objects, to take each once
     std::vector<char> syncFirst;
+    std::vector<const Object*> syncObjects;
+    std::vector<Rigidbody*> syncBodies;
+    uint64_t syncedEpoch = 0;    // the transforms' epoch at the last sync or write-back
+    uint64_t recordedMoves = 0;  // pose changes written down since then
+    void UniqueMoved();
+    void SyncBody(Rigidbody& rb, std::set<uint64_t>& rescaled);
     void Sync();
 
     // step.cpp
