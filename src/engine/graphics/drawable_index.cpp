@@ -189,8 +189,8 @@ const std::vector<Drawable*>& DrawableIndex::Update(const std::vector<Rect>& vie
 
     // Events, raised once everything is known: handlers may add, remove or move drawables.
     std::vector<Handle<Drawable>> appeared, vanished;
-    std::vector<Handle<Drawable>> now;
-    now.reserve(visible_.size());
+    std::vector<Handle<Drawable>>& now = nowVisible_;
+    now.clear();
     for (Drawable* d : visible_) {
         now.emplace_back(d);
         if (!d->visible_) appeared.emplace_back(d);
@@ -204,7 +204,7 @@ const std::vector<Drawable*>& DrawableIndex::Update(const std::vector<Rect>& vie
             vanished.push_back(h);
         }
     }
-    wasVisible_ = std::move(now);
+    wasVisible_.swap(now);
 
     stats_.registered = slots_.size();
     stats_.moving = active_.size();

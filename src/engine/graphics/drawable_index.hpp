@@ -66,6 +66,7 @@ class DrawableIndex {
     std::vector<size_t> active_;  // moving or large
     std::vector<Drawable*> visible_;
     std::vector<Handle<Drawable>> wasVisible_;
+    std::vector<Handle<Drawable>> nowVisible_;  // the next wasVisible_, kept for its capacity
     uint64_t lastEpoch_ = ~0ull;
     uint64_t stamp_ = 0;
     bool dirty_ = true;

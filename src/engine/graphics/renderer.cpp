@@ -52,6 +52,8 @@ struct Renderer::Impl {
         ShelfPacker packer;
     };
     std::vector<Atlas> atlases;
+    std::vector<Rect> views;  // kept from frame to frame for their capacity
+    std::vector<Drawable*> visible;
     std::map<std::string, TextureRef> svgs, pngs;
     DrawList world, overlay;
     std::vector<SDL_Vertex> vertices;
@@ -253,9 +255,11 @@ void Renderer::Build(Engine& /*engine*/) {
     Impl& m = *impl_;
     m.viewport = GameViewport();
     Camera::SetViewport(m.viewport);
-    std::vector<Rect> views;
+    std::vector<Rect>& views = m.views;
+    views.clear();
     for (Camera* c : Camera::All()) views.push_back(c->ViewRect());
-    std::vector<Drawable*> visible = DrawableIndex::Get().Update(views);
+    std::vector<Drawable*>& visible = m.visible;
+    visible = DrawableIndex::Get().Update(views);
     stats_.tested = DrawableIndex::Get().LastStats().boundsTested;
 
     m.world.Clear();

@@ -1,11 +1,23 @@
 #include "engine/physics/collider.hpp"
 
+#include <initializer_list>
+
 #include "engine/physics/collision.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/object.hpp"
 
 namespace engine {
+
+namespace {
+
+void SetPiece(ShapePiece& piece, std::initializer_list<Vec2> points, Vec2 center, float radius) {
+    piece.points.assign(points);
+    piece.center = center;
+    piece.radius = radius;
+}
+
+}  // namespace
 
 Collider::~Collider() {
     if (Physics* physics = Physics::Current(); physics && registered_) physics->Remove(*this, false);
@@ -63,20 +75,21 @@ void BoxCollider::SetEdgeRadius(float radius) {
     edgeRadius_ = radius;
     ShapeChanged();
 }
-std::vector<ShapePiece> BoxCollider::Pieces() const {
+void BoxCollider::Pieces(std::vector<ShapePiece>& out) const {
     Vec2 h = size_ * 0.5f;
     Vec2 o = Offset();
-    return {ShapePiece{{o + Vec2{-h.x, -h.y}, o + Vec2{h.x, -h.y}, o + Vec2{h.x, h.y}, o + Vec2{-h.x, h.y}},
-                       o,
-                       edgeRadius_}};
+    out.resize(1);
+    SetPiece(out[0], {o + Vec2{-h.x, -h.y}, o + Vec2{h.x, -h.y}, o + Vec2{h.x, h.y}, o + Vec2{-h.x, h.y}}, o,
+             edgeRadius_);
 }
 
 void CircleCollider::SetRadius(float radius) {
     radius_ = radius;
     ShapeChanged();
 }
-std::vector<ShapePiece> CircleCollider::Pieces() const {
-    return {ShapePiece{{}, Offset(), radius_}};
+void CircleCollider::Pieces(std::vector<ShapePiece>& out) const {
+    out.resize(1);
+    SetPiece(out[0], {}, Offset(), radius_);
 }
 
 void CapsuleCollider::SetSize(Vec2 size) {
@@ -87,30 +100,37 @@ void CapsuleCollider::SetDirection(Direction direction) {
     direction_ = direction;
     ShapeChanged();
 }
-std::vector<ShapePiece> CapsuleCollider::Pieces() const {
+void CapsuleCollider::Pieces(std::vector<ShapePiece>& out) const {
     bool vertical = direction_ == Direction::Vertical;
     float r = (vertical ? size_.x : size_.y) * 0.5f;
     float half = std::max(0.0f, (vertical ? size_.y : size_.x) * 0.5f - r);
     Vec2 axis = vertical ? Vec2{0, half} : Vec2{half, 0};
     Vec2 o = Offset();
-    if (half <= 0.0f) return {ShapePiece{{}, o, r}};
+    if (half <= 0.0f) {
+        out.resize(1);
+        SetPiece(out[0], {}, o, r);
+        return;
+    }
     Vec2 across = vertical ? Vec2{r, 0} : Vec2{0, r};
-    ShapePiece middle{{o - axis - across, o - axis + across, o + axis + across, o + axis - across}, o, 0.0f};
-    return {ShapePiece{{}, o - axis, r}, middle, ShapePiece{{}, o + axis, r}};
+    out.resize(3);
+    SetPiece(out[0], {}, o - axis, r);
+    SetPiece(out[1], {o - axis - across, o - axis + across, o + axis + across, o + axis - across}, o, 0.0f);
+    SetPiece(out[2], {}, o + axis, r);
 }
 
 void PolygonCollider::SetPieces(std::vector<std::vector<Vec2>> pieces) {
     pieces_ = std::move(pieces);
     ShapeChanged();
 }
-std::vector<ShapePiece> PolygonCollider::Pieces() const {
-    std::vector<ShapePiece> out;
-    for (const auto& piece : pieces_) {
-        ShapePiece p;
-        for (Vec2 v : piece) p.points.push_back(v + Offset());
-        out.push_back(std::move(p));
+void PolygonCollider::Pieces(std::vector<ShapePiece>& out) const {
+    out.resize(pieces_.size());
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        ShapePiece& p = out[i];
+        p.points.clear();
+        for (Vec2 v : pieces_[i]) p.points.push_back(v + Offset());
+        p.center = {};
+        p.radius = 0.0f;
     }
-    return out;
 }
 
 Object& Collision::GetObject() const {

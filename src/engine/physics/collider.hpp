@@ -48,7 +48,9 @@ class Collider : public Component {
     [[nodiscard]] Rect Bounds() const;
 
     /// The convex pieces in the object's space, offset included.
-    [[nodiscard]] virtual std::vector<ShapePiece> Pieces() const = 0;
+    /// The pieces of its shape, into `out` (resized; its pieces' point lists keep their capacity,
+    /// so that rebuilding a moved collider allocates nothing).
+    virtual void Pieces(std::vector<ShapePiece>& out) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -85,7 +87,7 @@ class BoxCollider : public Collider {
     void SetSize(Vec2 size);
     [[nodiscard]] float EdgeRadius() const { return edgeRadius_; }
     void SetEdgeRadius(float radius);
-    [[nodiscard]] std::vector<ShapePiece> Pieces() const override;
+    void Pieces(std::vector<ShapePiece>& out) const override;
 
   private:
     Vec2 size_;
@@ -97,7 +99,7 @@ class CircleCollider : public Collider {
     explicit CircleCollider(float radius = 0.5f) : radius_(radius) {}
     [[nodiscard]] float Radius() const { return radius_; }
     void SetRadius(float radius);
-    [[nodiscard]] std::vector<ShapePiece> Pieces() const override;
+    void Pieces(std::vector<ShapePiece>& out) const override;
 
   private:
     float radius_;
@@ -114,7 +116,7 @@ class CapsuleCollider : public Collider {
     void SetSize(Vec2 size);
     [[nodiscard]] Direction GetDirection() const { return direction_; }
     void SetDirection(Direction direction);
-    [[nodiscard]] std::vector<ShapePiece> Pieces() const override;
+    void Pieces(std::vector<ShapePiece>& out) const override;
 
   private:
     Vec2 size_;
@@ -127,7 +129,7 @@ class PolygonCollider : public Collider {
     PolygonCollider() = default;
     explicit PolygonCollider(std::vector<std::vector<Vec2>> pieces) : pieces_(std::move(pieces)) {}
     void SetPieces(std::vector<std::vector<Vec2>> pieces);
-    [[nodiscard]] std::vector<ShapePiece> Pieces() const override;
+    void Pieces(std::vector<ShapePiece>& out) const override;
 
   private:
     std::vector<std::vector<Vec2>> pieces_;

@@ -83,6 +83,16 @@ class Physics : public System {
     [[nodiscard]] static std::vector<RaycastHit> CircleCastAll(Vec2 center, float radius, Vec2 direction,
                                                                float distance, QueryFilter filter = {});
 
+    // The same, into a list of the caller's (emptied first): a list kept from step to step makes a
+    // query asked every step cost no allocation.
+    static void OverlapPointAll(std::vector<Collider*>& out, Vec2 point, QueryFilter filter = {});
+    static void OverlapBoxAll(std::vector<Collider*>& out, Vec2 center, Vec2 size, float angle,
+                              QueryFilter filter = {});
+    static void OverlapCircleAll(std::vector<Collider*>& out, Vec2 center, float radius,
+                                 QueryFilter filter = {});
+    static void RaycastAll(std::vector<RaycastHit>& out, Vec2 origin, Vec2 direction, float distance,
+                           QueryFilter filter = {});
+
     void OnPhysicsStep(Engine& engine) override;
 
     struct World;  // the simulation behind it

@@ -25,7 +25,11 @@ class Object : public Tracked {
     [[nodiscard]] const Transform& GetTransform() const { return transform_; }
     [[nodiscard]] Object* Parent() const;
     void SetParent(Object* parent, bool keepWorld = true);
+    /// A copy of the list of children, safe to walk while children come and go.
     [[nodiscard]] std::vector<Object*> Children() const;
+    /// The children without a copy, for walks that change no parenting (layout, drawing).
+    [[nodiscard]] size_t ChildCount() const { return transform_.Children().size(); }
+    [[nodiscard]] Object* Child(size_t i) const { return &transform_.Children()[i]->GetObject(); }
     /// The first descendant (depth first) with this name, or nullptr.
     [[nodiscard]] Object* FindChild(std::string_view childName) const;
 
@@ -51,24 +55,29 @@ class Object : public Tracked {
     template <class T>
     [[nodiscard]] std::vector<T*> GetAll() const {
         std::vector<T*> found;
-        for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
-        }
+        AppendAll(found);
         return found;
+    }
+    /// Adds this object's components of the kind to `out` (a kept buffer costs no allocation).
+    template <class T>
+    void AppendAll(std::vector<T*>& out) const {
+        for (const auto& c : components_) {
+            if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+        }
     }
     /// This object's component, else the first in its descendants (inactive ones too).
     template <class T>
     [[nodiscard]] T* GetInChildren() const {
         if (T* own = Get<T>()) return own;
-        for (Object* child : Children()) {
-            if (T* found = child->GetInChildren<T>()) return found;
+        for (size_t i = 0; i < ChildCount(); ++i) {
+            if (T* found = Child(i)->GetInChildren<T>()) return found;
         }
         return nullptr;
     }
     template <class T>
     void CollectInChildren(std::vector<T*>& out) const {
-        for (T* own : GetAll<T>()) out.push_back(own);
-        for (Object* child : Children()) child->CollectInChildren(out);
+        AppendAll(out);
+        for (size_t i = 0; i < ChildCount(); ++i) Child(i)->CollectInChildren(out);
     }
     template <class T>
     [[nodiscard]] T* GetInParent() const {

@@ -156,6 +156,7 @@ class Tweens : public System {
     void Sweep();
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
+    std::vector<uint32_t> gone_;  // kept for its capacity: the slots a sweep frees
     bool advancing_ = false;
 };
 

@@ -125,7 +125,8 @@ void Tweens::Sweep() {
         if (slot.node && slot.node->killed && !slot.node->parent) slot.node->OnKilled();
     }
     // Decide before freeing anything: a child's parent may sit in an earlier slot.
-    std::vector<uint32_t> gone;
+    std::vector<uint32_t>& gone = gone_;
+    gone.clear();
     for (size_t i = 0; i < slots_.size(); ++i) {
         const Node* node = slots_[i].node.get();
         if (node && node->killed && (!node->parent || node->parent->killed))

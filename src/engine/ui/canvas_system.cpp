@@ -42,8 +42,11 @@ const std::vector<Canvas*>& CanvasSystem::SortedCanvases(Engine& engine) {
         if (c->GetObject().ActiveInHierarchy() && c->Enabled() && !IsNestedCanvas(*c))
             sortedCanvases_.push_back(c);
     }
-    std::stable_sort(sortedCanvases_.begin(), sortedCanvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // Stable, and in place: a library stable sort takes a buffer from the heap every frame.
+    for (size_t i = 1; i < sortedCanvases_.size(); ++i) {
+        for (size_t j = i; j > 0 && sortedCanvases_[j]->sortOrder < sortedCanvases_[j - 1]->sortOrder; --j)
+            std::swap(sortedCanvases_[j], sortedCanvases_[j - 1]);
+    }
     return sortedCanvases_;
 }
 
@@ -83,9 +86,12 @@ void CanvasSystem::Layout(Engine& engine) {
         // reference area ends its children: what reaches past it in a wider or taller window is
         // neither drawn nor hit.
         if (auto* rt = object.Get<RectTransform>()) rt->SetLayoutResult(root, window, window, scale_);
-        for (Graphic* g : object.GetAll<Graphic>()) targets_.push_back({g, window, window});
+        for (const auto& c : object.Components()) {
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) targets_.push_back({g, window, window});
+        }
         const Rect area = Intersect(window, ReferenceArea(*canvas));
-        for (Object* child : object.Children()) LayoutNode(*child, root, {}, area, canvas->fit, context);
+        for (size_t i = 0; i < object.ChildCount(); ++i)
+            LayoutNode(*object.Child(i), root, {}, area, canvas->fit, context);
     }
 }
 
@@ -115,10 +121,13 @@ void CanvasSystem::LayoutNode(Object& object, const Rect& parent, Mapping map, c
         const Rect screen{topLeft.x, topLeft.y, rect.w * k, rect.h * k};
         rt->SetLayoutResult(rect, screen, clip, k);
         if (object.Get<Mask>()) childClip = Intersect(clip, screen);
-        for (Graphic* g : object.GetAll<Graphic>()) targets_.push_back({g, screen, clip});
+        for (const auto& c : object.Components()) {
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) targets_.push_back({g, screen, clip});
+        }
         if (auto* group = object.Get<LayoutGroup>(); group && group->Enabled()) group->Arrange(context, *rt);
     }
-    for (Object* child : object.Children()) LayoutNode(*child, rect, map, childClip, fit, context);
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        LayoutNode(*object.Child(i), rect, map, childClip, fit, context);
 }
 
 void CanvasSystem::Draw(Engine& engine) {
@@ -150,13 +159,15 @@ void CanvasSystem::DrawInto(Engine& engine, DrawList& list) {
 
 void CanvasSystem::DrawNode(Object& object, DrawContext& context) {
     if (!object.ActiveSelf()) return;
-    for (Graphic* g : object.GetAll<Graphic>()) {
-        if (g->Enabled()) g->Draw(context);
+    // By index: a graphic may add a component while it draws.
+    for (size_t i = 0; i < object.Components().size(); ++i) {
+        auto* g = dynamic_cast<Graphic*>(object.Components()[i].get());
+        if (g && g->Enabled()) g->Draw(context);
     }
     auto* rt = object.Get<RectTransform>();
     const bool masked = rt && object.Get<Mask>();
     if (masked) context.list.PushClip(rt->ScreenRect());
-    for (Object* child : object.Children()) DrawNode(*child, context);
+    for (size_t i = 0; i < object.ChildCount(); ++i) DrawNode(*object.Child(i), context);
     if (masked) context.list.PopClip();
 }
 

@@ -11,9 +11,12 @@ namespace engine::ui {
 
 namespace {
 
-std::vector<RectTransform*> LaidOutChildren(const RectTransform& self) {
-    std::vector<RectTransform*> children;
-    for (Object* child : self.GetObject().Children()) {
+std::vector<RectTransform*>& LaidOutChildren(const RectTransform& self,
+                                             std::vector<RectTransform*>& children) {
+    children.clear();
+    const Object& object = self.GetObject();
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        Object* child = object.Child(i);
         if (!child->ActiveSelf()) continue;
         auto* rt = child->Get<RectTransform>();
         if (!rt) continue;
@@ -44,7 +47,7 @@ Vec2 PreferredSize(LayoutContext& context, RectTransform& rect, float width) {
 }
 
 Vec2 LayoutGroup::Preferred(LayoutContext& context, const RectTransform& self) const {
-    auto children = LaidOutChildren(self);
+    auto& children = LaidOutChildren(self, measuredChildren_);
     const float innerW = std::max(0.0f, self.LocalRect().w - padding.left - padding.right);
     Vec2 total;
     if (kind == Kind::Grid) {
@@ -72,7 +75,7 @@ Vec2 LayoutGroup::Preferred(LayoutContext& context, const RectTransform& self) c
 }
 
 void LayoutGroup::Arrange(LayoutContext& context, RectTransform& self) const {
-    auto children = LaidOutChildren(self);
+    auto& children = LaidOutChildren(self, arrangedChildren_);
     const Rect& r = self.LocalRect();
     const float innerW = std::max(0.0f, r.w - padding.left - padding.right);
     const float innerH = std::max(0.0f, r.h - padding.top - padding.bottom);
@@ -97,7 +100,8 @@ void LayoutGroup::Arrange(LayoutContext& context, RectTransform& self) const {
     const bool column = kind == Kind::Column;
     const float mainSpace = column ? innerH : innerW;
     const float crossSpace = column ? innerW : innerH;
-    std::vector<Vec2> sizes;
+    std::vector<Vec2>& sizes = sizes_;
+    sizes.clear();
     float used = spacing * static_cast<float>(std::max<size_t>(1, children.size()) - 1);
     float flexTotal = 0;
     for (RectTransform* child : children) {

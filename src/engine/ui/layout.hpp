@@ -3,6 +3,8 @@
 // spacing. A child's wanted size comes from its LayoutElement, else from its graphic (text),
 // else from its own layout, else from its size. A ContentSizeFitter sizes a rectangle to what
 // its layout or text wants (a list's content grows with its rows).
+#include <vector>
+
 #include "engine/scene/component.hpp"
 #include "engine/scene/math.hpp"
 
@@ -42,6 +44,11 @@ class LayoutGroup : public Component {
     Vec2 Preferred(LayoutContext& context, const RectTransform& self) const;
     /// Sets the children's rectangles inside this one.
     void Arrange(LayoutContext& context, RectTransform& self) const;
+
+  private:
+    // Kept from frame to frame for their capacity: a layout every frame allocates nothing.
+    mutable std::vector<RectTransform*> measuredChildren_, arrangedChildren_;
+    mutable std::vector<Vec2> sizes_;
 };
 
 class ContentSizeFitter : public Component {

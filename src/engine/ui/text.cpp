@@ -128,10 +128,36 @@ TextLayout Text::Layout(TextEngine& engine, Vec2 box, float pixelScale) const {
     return layout;
 }
 
+bool Text::Inputs::Same(const Text& t, const TextEngine& e, Vec2 b, float scale) const {
+    return engine == &e && box == b && pixelScale == scale && size == t.size && minSize == t.minSize &&
+           color == t.color && bold == t.bold && plain == t.plain && wrap == t.wrap && bestFit == t.bestFit &&
+           horizontal == t.horizontal && vertical == t.vertical && text == t.text;
+}
+
+void Text::Inputs::Take(const Text& t, const TextEngine& e, Vec2 b, float scale) {
+    engine = &e;
+    text = t.text;
+    box = b;
+    pixelScale = scale;
+    size = t.size;
+    minSize = t.minSize;
+    color = t.color;
+    bold = t.bold;
+    plain = t.plain;
+    wrap = t.wrap;
+    bestFit = t.bestFit;
+    horizontal = t.horizontal;
+    vertical = t.vertical;
+}
+
 Vec2 Text::PreferredSize(LayoutContext& context, float width) {
     if (!context.text) return {-1, -1};
-    TextLayout layout = LayoutAt(*context.text, size, width > 0 ? width : 1e9f, 1.0f);
-    return layout.size;
+    const float wrapWidth = width > 0 ? width : 1e9f;
+    if (!measured_.Same(*this, *context.text, {wrapWidth, 0}, 1.0f)) {
+        measuredSize_ = LayoutAt(*context.text, size, wrapWidth, 1.0f).size;
+        measured_.Take(*this, *context.text, {wrapWidth, 0}, 1.0f);
+    }
+    return measuredSize_;
 }
 
 void Text::Draw(DrawContext& context) {
@@ -140,8 +166,12 @@ void Text::Draw(DrawContext& context) {
     const engine::Rect& local = rt->LocalRect();
     const engine::Rect& screen = rt->ScreenRect();
     const float s = local.w > 0 ? screen.w / local.w : rt->ScreenScale();
-    TextLayout layout = Layout(*context.text, {local.w, local.h}, s);
-    for (const PlacedRun& r : layout.runs) {
+    const Vec2 box{local.w, local.h};
+    if (!drawn_.Same(*this, *context.text, box, s)) {
+        drawnLayout_ = Layout(*context.text, box, s);
+        drawn_.Take(*this, *context.text, box, s);
+    }
+    for (const PlacedRun& r : drawnLayout_.runs) {
         if (r.run.text == " ") continue;
         Color c = r.run.color;
         c.a *= color.a;

@@ -46,6 +46,23 @@ class Text : public Graphic {
 
   private:
     TextLayout LayoutAt(TextEngine& engine, float fontSize, float wrapWidth, float pixelScale) const;
+
+    // What a layout was made from: it is kept until one of these changes.
+    struct Inputs {
+        const TextEngine* engine = nullptr;
+        std::string text;
+        Vec2 box;
+        float pixelScale = 0;
+        float size = 0, minSize = 0;
+        Color color;
+        bool bold = false, plain = false, wrap = false, bestFit = false;
+        Align horizontal = Align::Start, vertical = Align::Start;
+        [[nodiscard]] bool Same(const Text& t, const TextEngine& e, Vec2 b, float scale) const;
+        void Take(const Text& t, const TextEngine& e, Vec2 b, float scale);
+    };
+    Inputs drawn_, measured_;
+    TextLayout drawnLayout_;
+    Vec2 measuredSize_;
 };
 
 }  // namespace engine::ui

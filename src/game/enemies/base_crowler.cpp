@@ -12,6 +12,21 @@
 
 namespace game {
 
+namespace {
+
+// Probes asked every step answer into this kept list; each loop over it asks nothing else.
+std::vector<engine::Collider*>& ProbeHits() {
+    static std::vector<engine::Collider*> hits;
+    return hits;
+}
+
+std::vector<engine::RaycastHit>& ProbeRays() {
+    static std::vector<engine::RaycastHit> hits;
+    return hits;
+}
+
+}  // namespace
+
 using engine::Vec2;
 
 void BaseCrowler::PlaceUpright() {
@@ -43,8 +58,9 @@ void BaseCrowler::MoveC() {
     }
     if (IsGrounded()) {
         const Vec2 right = GetTransform().Right();
-        for (const engine::RaycastHit& hit :
-             engine::Physics::RaycastAll(GetTransform().Position(), direction, 1.0f)) {
+        std::vector<engine::RaycastHit>& hits = ProbeRays();
+        engine::Physics::RaycastAll(hits, GetTransform().Position(), direction, 1.0f);
+        for (const engine::RaycastHit& hit : hits) {
             BlockBehaviour* block = BlockAt(hit.collider);
             if (!block || EnemyOf(hit.collider)) continue;
             if (block->IsPlatform()) {
@@ -61,8 +77,9 @@ bool BaseCrowler::CanMove(Vec2 dir) const {
     if (!rigidbody) return true;
     const Vec2 centre =
         rigidbody->Position() + dir * 0.1f + dir * speed * SpeedFactor() * engine::Time::kStep;
-    for (engine::Collider* hit :
-         engine::Physics::OverlapBoxAll(centre, GetBodySize(), 0.0f, {engine::kAllLayers, false})) {
+    std::vector<engine::Collider*>& hits = ProbeHits();
+    engine::Physics::OverlapBoxAll(hits, centre, GetBodySize(), 0.0f, {engine::kAllLayers, false});
+    for (engine::Collider* hit : hits) {
         BlockBehaviour* block = BlockAt(hit);
         if (!block || IsSelf(hit)) continue;
         if (block->IsPlatform()) {

@@ -8,6 +8,16 @@
 
 namespace game {
 
+namespace {
+
+// Probes asked every step answer into this kept list; each loop over it asks nothing else.
+std::vector<engine::Collider*>& ProbeHits() {
+    static std::vector<engine::Collider*> hits;
+    return hits;
+}
+
+}  // namespace
+
 using engine::Vec2;
 
 void CrowlerEnemy::Initialization() {
@@ -49,7 +59,9 @@ void CrowlerEnemy::TryFail() {
     } else {
         return;
     }
-    for (engine::Collider* hit : engine::Physics::OverlapBoxAll(centre, boxSize, 0.0f)) {
+    std::vector<engine::Collider*>& hits = ProbeHits();
+    engine::Physics::OverlapBoxAll(hits, centre, boxSize, 0.0f);
+    for (engine::Collider* hit : hits) {
         if (hit->GetObject().GetInParent<PlayerController>()) return Fall();
     }
 }

@@ -12,6 +12,16 @@
 
 namespace game {
 
+namespace {
+
+// Probes asked every step answer into this kept list; each loop over it asks nothing else.
+std::vector<engine::Collider*>& ProbeHits() {
+    static std::vector<engine::Collider*> hits;
+    return hits;
+}
+
+}  // namespace
+
 using engine::Vec2;
 
 namespace {
@@ -109,8 +119,9 @@ bool FlyerEnemy::CanMove(Vec2 dir) const {
     const engine::CircleCollider* body = bodyCollider.Get();
     if (!body || !rigidbody) return true;
     const Vec2 at = rigidbody->Position() + dir * speed * SpeedFactor() * engine::Time::kStep;
-    for (engine::Collider* hit :
-         engine::Physics::OverlapCircleAll(at, body->Radius(), {engine::kAllLayers, false})) {
+    std::vector<engine::Collider*>& hits = ProbeHits();
+    engine::Physics::OverlapCircleAll(hits, at, body->Radius(), {engine::kAllLayers, false});
+    for (engine::Collider* hit : hits) {
         BlockBehaviour* block = BlockAt(hit);
         if (!block || IsSelf(hit)) continue;
         if (block->IsPlatform()) {

@@ -23,6 +23,15 @@ namespace game {
 using engine::Vec2;
 
 namespace {
+
+std::vector<engine::Collider*>& ProbeHits() {
+    static std::vector<engine::Collider*> hits;
+    return hits;
+}
+std::vector<engine::RaycastHit>& ProbeRays() {
+    static std::vector<engine::RaycastHit> hits;
+    return hits;
+}
 /// The blocks whose solidity comes and goes: a ball stops on them only while they are solid.
 bool ShownOrSwitched(BlockBehaviour& block) {
     return dynamic_cast<UltravioletBlock*>(&block) || dynamic_cast<GreenBonusBlock*>(&block) ||
@@ -51,9 +60,11 @@ void ShootBall::OnStep() {
 bool ShootBall::Touch() {
     engine::CircleCollider* own = _collider.Get();
     if (!own) return true;
-    std::vector<engine::Collider*> found =
-        engine::Physics::OverlapCircleAll(GetTransform().Position(), own->Radius(), {_mask});
-    if (found.size() < 2) return true;
+    // Mostly the ball alone: asked into a kept list, copied only when it touches something, as
+    // the blocks it touches may ask queries of their own.
+    engine::Physics::OverlapCircleAll(ProbeHits(), GetTransform().Position(), own->Radius(), {_mask});
+    if (ProbeHits().size() < 2) return true;
+    const std::vector<engine::Collider*> found = ProbeHits();
     for (engine::Collider* other : found) {
         if (other == own || other == _dad.Get()) continue;
         BlockBehaviour* block = BlockAt(other);
@@ -124,8 +135,9 @@ bool ShootBall::LookAhead() {
     engine::CircleCollider* own = _collider.Get();
     if (!own) return true;
     const Vec2 heading = _direction.Normalized();
-    for (const engine::RaycastHit& hit :
-         engine::Physics::RaycastAll(GetTransform().Position(), heading, own->Radius(), {_mask})) {
+    std::vector<engine::RaycastHit>& hits = ProbeRays();
+    engine::Physics::RaycastAll(hits, GetTransform().Position(), heading, own->Radius(), {_mask});
+    for (const engine::RaycastHit& hit : hits) {
         if (hit.collider == own || hit.collider == _dad.Get()) continue;
         BlockBehaviour* block = BlockAt(hit.collider);
         if (!block) continue;

@@ -10,6 +10,16 @@
 
 namespace game {
 
+namespace {
+
+// Probes asked every step answer into this kept list; each loop over it asks nothing else.
+std::vector<engine::Collider*>& ProbeHits() {
+    static std::vector<engine::Collider*> hits;
+    return hits;
+}
+
+}  // namespace
+
 using engine::Vec2;
 
 void WalkerEnemy::OnCreate() {
@@ -99,8 +109,10 @@ bool WalkerEnemy::CanMove(int dir) const {
     const Vec2 ahead{static_cast<float>(dir), 0};
     const Vec2 at = rigidbody->Position();
     const float step = speed * SpeedFactor() * engine::Time::kStep;
-    for (engine::Collider* hit : engine::Physics::OverlapCircleAll(
-             at + ahead * 0.2f + ahead * step, radius - 0.2f, {engine::kAllLayers, false})) {
+    std::vector<engine::Collider*>& hits = ProbeHits();
+    engine::Physics::OverlapCircleAll(hits, at + ahead * 0.2f + ahead * step, radius - 0.2f,
+                                      {engine::kAllLayers, false});
+    for (engine::Collider* hit : hits) {
         BlockBehaviour* block = BlockAt(hit);
         if (!block || IsSelf(hit)) continue;
         if (block->IsPlatform()) {
@@ -111,8 +123,8 @@ bool WalkerEnemy::CanMove(int dir) const {
         }
     }
     if (!boosters.Is(Bonuses::Green)) return true;
-    for (engine::Collider* hit :
-         engine::Physics::OverlapCircleAll(at + ahead + Vec2{0, -1}, radius, {engine::kAllLayers, false})) {
+    engine::Physics::OverlapCircleAll(hits, at + ahead + Vec2{0, -1}, radius, {engine::kAllLayers, false});
+    for (engine::Collider* hit : hits) {
         BlockBehaviour* block = BlockAt(hit);
         if (block && !IsSelf(hit) && block->IsBlockHard()) return true;
     }

@@ -12,6 +12,16 @@
 
 namespace game {
 
+namespace {
+
+// Probes asked every step answer into this kept list; each loop over it asks nothing else.
+std::vector<engine::Collider*>& ProbeHits() {
+    static std::vector<engine::Collider*> hits;
+    return hits;
+}
+
+}  // namespace
+
 using engine::Physics;
 using engine::QueryFilter;
 using engine::Vec2;
@@ -60,8 +70,9 @@ bool PlayerController::IsHittingCeil() const {
     if (!h) return false;
     Vec2 center = h->GetTransform().TransformPoint(_headUpPoint);
     Vec2 size{SpriteSize(head).x - 0.2f, 0.1f};
-    for (engine::Collider* c :
-         Physics::OverlapBoxAll(center, size, 0.0f, QueryFilter(_params->groundLayer, false))) {
+    std::vector<engine::Collider*>& hits = ProbeHits();
+    Physics::OverlapBoxAll(hits, center, size, 0.0f, QueryFilter(_params->groundLayer, false));
+    for (engine::Collider* c : hits) {
         if (!c->UsedByEffector()) return true;
     }
     return false;
@@ -107,7 +118,9 @@ int PlayerController::CheckForWallStickDoubleLegs() const {
     QueryFilter filter(_params->groundLayer, false);
     const Vec2 probes[] = {{h.x + r, h.y}, {h.x - r, h.y}, {h.x + r, h.y - 0.1f}, {h.x - r, h.y - 0.1f}};
     for (int i = 0; i < 4; ++i) {
-        for (engine::Collider* c : Physics::OverlapCircleAll(probes[i], 0.1f, filter)) {
+        std::vector<engine::Collider*>& hits = ProbeHits();
+        Physics::OverlapCircleAll(hits, probes[i], 0.1f, filter);
+        for (engine::Collider* c : hits) {
             BlockBehaviour* block = nullptr;
             if (IsColliderSuitableForWallstick(*c, block)) return i % 2 == 0 ? 1 : -1;
         }
@@ -127,7 +140,9 @@ bool PlayerController::CanRewindSqueezeDown() const {
     engine::SpriteRenderer* h = head.Get();
     if (!h) return true;
     Vec2 top = h->GetTransform().Position();
-    for (engine::Collider* c : Physics::OverlapBoxAll(top + Vec2{0.0f, 1.0f}, {0.5f, 0.5f}, 0.0f)) {
+    std::vector<engine::Collider*>& hits = ProbeHits();
+    Physics::OverlapBoxAll(hits, top + Vec2{0.0f, 1.0f}, {0.5f, 0.5f}, 0.0f);
+    for (engine::Collider* c : hits) {
         BlockBehaviour* block = BlockOf(c);
         if (!block || c->GetTransform().Position().y <= top.y || !block->IsBlockHard()) continue;
         BlockType t = block->blockType;
