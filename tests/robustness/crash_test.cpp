@@ -1,6 +1,7 @@
 // A process killed (-9) in the middle of a level save, a preference save or a server write, and a
 // disk that takes no more or takes nothing: afterwards the old or the new data is there, whole, and a failed
 // write is reported as failed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "engine/device/paths.hpp"
 #include "engine/storage/preferences.hpp"
@@ -129,31 +131,57 @@ TEST(Crash, AKilledServerWriteLeavesTheWorldOpenAndEachWriteWholeOrAbsent) {
     const fs::path folder = Fresh("world");
     services::WorldOptions options;
     options.path = (folder / "world.sqlite").string();
+    // Four players write at once, so that writes share the world's batches; each notes the last
+    // write the world answered, which must be there after the kill.
+    constexpr int kPlayers = 4;
+    auto acked = [&](int player) { return folder / ("acked-" + std::to_string(player)); };
     KillDuring(
         15,
         [&] {
             services::Error error;
             auto world = services::World::Open(options, &error);
             if (!world) _exit(3);
-            auto login = world->Handle("login.custom", R"({"custom_id":"crash","create":true})", "");
-            const std::string ticket = nlohmann::json::parse(login.body).at("ticket").get<std::string>();
-            for (int n = 1;; ++n) {
-                const std::string values =
-                    "{\"values\":{\"A\":" + std::to_string(n) + ",\"B\":" + std::to_string(n) + "}}";
-                world->Handle("stats.update", values, ticket);
+            std::vector<std::thread> players;
+            for (int p = 0; p < kPlayers; ++p) {
+                players.emplace_back([&, p] {
+                    const std::string id = "crash" + std::to_string(p);
+                    auto login =
+                        world->Handle("login.custom", R"({"custom_id":")" + id + R"(","create":true})", "");
+                    const std::string ticket =
+                        nlohmann::json::parse(login.body).at("ticket").get<std::string>();
+                    const int note = ::open(acked(p).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                    for (int n = 1;; ++n) {
+                        const std::string values =
+                            "{\"values\":{\"A\":" + std::to_string(n) + ",\"B\":" + std::to_string(n) + "}}";
+                        if (world->Handle("stats.update", values, ticket).error.code !=
+                            services::ErrorCode::kNone)
+                            continue;
+                        char text[16];
+                        std::snprintf(text, sizeof text, "%10d", n);
+                        if (::pwrite(note, text, 10, 0) != 10) _exit(4);
+                    }
+                });
             }
+            for (auto& player : players) player.join();
         },
         [&](int) {
             services::Error error;
             auto world = services::World::Open(options, &error);
             ASSERT_TRUE(world) << "the world does not open after a kill: " << error.message;
-            auto login = world->Handle("login.custom", R"({"custom_id":"crash","create":false})", "");
-            if (login.error.code == services::ErrorCode::kAccountNotFound)
-                return;  // killed before the account
-            ASSERT_EQ(login.error.code, services::ErrorCode::kNone) << login.error.message;
-            const std::string ticket = nlohmann::json::parse(login.body).at("ticket").get<std::string>();
-            auto stats = nlohmann::json::parse(world->Handle("stats.get", "{}", ticket).body);
-            EXPECT_EQ(stats.value("A", -1), stats.value("B", -2)) << "half a write: " << stats.dump();
+            for (int p = 0; p < kPlayers; ++p) {
+                const std::string id = "crash" + std::to_string(p);
+                auto login =
+                    world->Handle("login.custom", R"({"custom_id":")" + id + R"(","create":false})", "");
+                if (login.error.code == services::ErrorCode::kAccountNotFound)
+                    continue;  // killed before the account
+                ASSERT_EQ(login.error.code, services::ErrorCode::kNone) << login.error.message;
+                const std::string ticket = nlohmann::json::parse(login.body).at("ticket").get<std::string>();
+                auto stats = nlohmann::json::parse(world->Handle("stats.get", "{}", ticket).body);
+                EXPECT_EQ(stats.value("A", -1), stats.value("B", -2)) << "half a write: " << stats.dump();
+                int answered = 0;
+                std::ifstream(acked(p)) >> answered;
+                EXPECT_GE(stats.value("A", 0), answered) << id << ": an answered write was lost";
+            }
         });
     fs::remove_all(folder);
 }

@@ -45,10 +45,9 @@ class World {
     Error SetOperatorDocument(const std::string& collection, const std::string& id, const std::string& json);
 
     static constexpr int kSchemaVersion = 1;
-    // A stored document is at most 8 MiB: the game's catalogue of all levels is one document (about
-    // 190 bytes a level, so some 40,000 levels), and so is the largest level the editor makes. Inside a
-    // request a document is a JSON string, which escaping at most doubles; a request is bounded to hold
-    // one such document and some small ones.
+    // A stored document is at most 8 MiB: the game's catalogue of all levels is one document, about
+    // 190 bytes a level, so some 40,000 levels. Inside a request a document is a JSON string, which
+    // escaping at most doubles; a request is bounded to hold one such document and some small ones.
     static constexpr std::size_t kMaxDocument = std::size_t{8} << 20;
     static constexpr std::size_t kMaxRequest = 2 * kMaxDocument + (std::size_t{1} << 20);
 
