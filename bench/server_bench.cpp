@@ -121,7 +121,7 @@ class Player {
                                 },
                                 [&](const services::Error&) { done = true; }});
         while (!done) {
-            if (queue_.Pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+            if (queue_.Pump() == 0) queue_.WaitForPost(std::chrono::milliseconds(1));
         }
         if (!ok) return std::nullopt;
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -287,7 +287,16 @@ struct Ladder {
         player->Await<services::Done>([&](auto reply) {
             player->Client().UpdateStatistics({{"Exp", 500000}}, reply);
         });
+        // The server orders a ladder in memory the first time it is asked for after its start; that
+        // one ask is timed apart, and the figures are the asks after it.
+        std::vector<services::LeaderboardEntry> rows;
+        first_ask_ms =
+            player
+                ->Await<std::vector<services::LeaderboardEntry>>(
+                    [&](auto reply) { player->Client().GetLeaderboard("Exp", 0, 100, reply); }, &rows)
+                .value_or(-1);
     }
+    double first_ask_ms = 0;
     ~Ladder() {
         player.reset();
         server.reset();
@@ -317,6 +326,7 @@ void TimeLadder(benchmark::State& state, Call call) {
 
 void BM_LadderTopPage(benchmark::State& state) {
     TimeLadder(state, [](Player& p, auto reply) { p.Client().GetLeaderboard("Exp", 0, 100, reply); });
+    state.counters["first ask ms"] = TheLadder().first_ask_ms;
 }
 void BM_LadderPageMidTable(benchmark::State& state) {
     TimeLadder(state, [](Player& p, auto reply) { p.Client().GetLeaderboard("Exp", 50000, 100, reply); });

@@ -2,12 +2,16 @@
 // title data and the story and challenge lists.
 #include <httplib.h>
 #include <signal.h>
+#include <sys/socket.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -55,6 +59,40 @@ std::string DefaultSeedFolder() {
     }
     return BOPVEX_WORLD_SEED_DIR;
 }
+
+constexpr size_t kThreads = 256;
+constexpr size_t kRequestsPerConnection = 1000;
+
+// Requests above this size (a level or the catalogue being written) are served a few at a time, so
+// that many of them at once hold a bounded amount of memory.
+constexpr size_t kSmallRequest = size_t{1} << 20;
+class LargeRequests {
+  public:
+    class Slot {
+      public:
+        explicit Slot(LargeRequests& gate) : gate_(gate) {
+            std::unique_lock lock(gate_.mutex_);
+            gate_.free_.wait(lock, [&] { return gate_.taken_ < kAtOnce; });
+            ++gate_.taken_;
+        }
+        ~Slot() {
+            std::lock_guard lock(gate_.mutex_);
+            --gate_.taken_;
+            gate_.free_.notify_one();
+        }
+        Slot(const Slot&) = delete;
+        Slot& operator=(const Slot&) = delete;
+
+      private:
+        LargeRequests& gate_;
+    };
+
+  private:
+    static constexpr int kAtOnce = 4;
+    std::mutex mutex_;
+    std::condition_variable free_;
+    int taken_ = 0;
+};
 
 int Fail(const std::string& message) {
     std::cerr << "bopvex-server: " << message << "\n";
@@ -148,14 +186,39 @@ int main(int argc, char** argv) {
         server = std::make_unique<httplib::Server>();
     }
     server->set_tcp_nodelay(true);
-    server->new_task_queue = [] { return new httplib::ThreadPool(64); };
+    // The listening socket is remembered as it is made: the library listens with a queue of only five
+    // connections, and players coming back all at once (after a restart) would find it full.
+    int listening = -1;
+    server->set_socket_options([&listening](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listening = sock;
+    });
+    // A kept-alive connection holds its thread until it has been idle for the keep-alive time, so there
+    // are threads for many more players than cores; the world itself lets only a few reads run at once.
+    server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server->set_keep_alive_timeout(2);
-    server->set_payload_max_length(services::World::kMaxBody + size_t{64} * 1024);
-    server->Post(R"(/api/([a-z._]{1,32}))", [&](const httplib::Request& req, httplib::Response& res) {
+    // Every new connection costs a handshake, and queues behind the connections holding the threads;
+    // a connection that has been served this many requests makes way for the others.
+    server->set_keep_alive_max_count(kRequestsPerConnection);
+    server->set_payload_max_length(services::World::kMaxRequest + size_t{64} * 1024);
+    LargeRequests large;
+    server->Post(R"(/api/([a-z._]{1,32}))", [&](const httplib::Request& req, httplib::Response& res,
+                                                const httplib::ContentReader& read) {
+        std::string body;
+        std::optional<LargeRequests::Slot> slot;
+        bool whole = read([&](const char* data, size_t length) {
+            if (!slot && body.size() + length > kSmallRequest) slot.emplace(large);
+            body.append(data, length);
+            return true;
+        });
+        if (!whole) {  // cut off, or over the bound (then the status is already 413)
+            if (res.status == -1) res.status = 400;
+            return;
+        }
         std::string ticket;
         auto auth = req.get_header_value("Authorization");
         if (auth.rfind("Bearer ", 0) == 0) ticket = auth.substr(7);
-        auto answer = world->Handle(req.matches[1], req.body, ticket);
+        auto answer = world->Handle(req.matches[1], body, ticket);
         if (answer.error.code == services::ErrorCode::kNone) {
             res.set_content(answer.body, "application/json");
             return;
@@ -190,6 +253,7 @@ int main(int argc, char** argv) {
         stopper.join();
         return Fail("cannot listen on " + listen);
     }
+    if (listening >= 0) ::listen(listening, SOMAXCONN);  // a larger queue for the same socket
     std::cout << "listening on " << host << ":" << bound << std::endl;
     server->listen_after_bind();
     if (stopper.joinable()) {

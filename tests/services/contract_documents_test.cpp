@@ -133,7 +133,7 @@ TEST_P(Documents, BadInputIsRefusedAndChangesNothing) {
         {"not JSON", "Scores", "s", "{\"Tries\":"},
         {"empty id", "Scores", "", "{}"},
         {"long id", "Scores", std::string(600, 'x'), "{}"},
-        {"huge body", "Scores", "s", "{\"x\":\"" + std::string(1100000, 'a') + "\"}"},
+        {"huge body", "Scores", "s", "{\"x\":\"" + std::string(World::kMaxDocument, 'a') + "\"}"},
     };
     for (const auto& k : cases) {
         auto code = Wait<Done>([&](auto r) { c->Set(k.collection, k.id, k.body, false, r); }).code();

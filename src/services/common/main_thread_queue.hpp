@@ -3,6 +3,8 @@
 // the main thread, which runs every answer that was due when the pump began. An answer whose owner has
 // been dropped is discarded without being called.
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -25,6 +27,9 @@ class MainThreadQueue {
     // Runs the due answers in the order they were posted; returns how many ran.
     int Pump();
     std::size_t Pending() const;
+    // For a caller without a frame loop (a tool, a benchmark): waits until something is posted or the
+    // time has passed, whichever comes first. Pump afterwards; a delayed answer may not be due yet.
+    void WaitForPost(Clock::duration most);
 
   private:
     struct Item {
@@ -33,6 +38,8 @@ class MainThreadQueue {
         Clock::time_point not_before;
     };
     mutable std::mutex mutex_;
+    std::condition_variable posted_;
+    std::uint64_t posts_ = 0;
     std::deque<Item> items_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+
 namespace services::db {
 
 namespace {
@@ -15,8 +17,35 @@ Statement::Statement(sqlite3* db, const char* sql) : db_(db) {
     if (rc != SQLITE_OK) Fail(db, rc);
 }
 
+Statement::Statement(Database& db, const char* sql) : db_(db.db_) {
+    auto& kept = db.kept_[sql];
+    if (!kept) {
+        auto fresh = std::make_unique<Database::Kept>();
+        int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &fresh->stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            db.kept_.erase(sql);
+            Fail(db_, rc);
+        }
+        kept = std::move(fresh);
+    }
+    if (kept->in_use) {
+        int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr);
+        if (rc != SQLITE_OK) Fail(db_, rc);
+        return;
+    }
+    kept->in_use = true;
+    in_use_ = &kept->in_use;
+    stmt_ = kept->stmt;
+}
+
 Statement::~Statement() {
-    sqlite3_finalize(stmt_);
+    if (!in_use_) {
+        sqlite3_finalize(stmt_);
+        return;
+    }
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    *in_use_ = false;
 }
 
 Statement& Statement::Bind(int index, const Value& value) {
@@ -53,8 +82,10 @@ bool Statement::IsNull(int column) const {
     return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
 }
 
-Database::Database(const std::string& path, bool create) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+Database::Database(const std::string& path, Mode mode) {
+    // Each connection serves one thread at a time, so SQLite's own locking of it is not needed.
+    int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::kCreate ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string what = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
@@ -63,9 +94,11 @@ Database::Database(const std::string& path, bool create) {
         throw SqlError(rc, what);
     }
     sqlite3_busy_timeout(db_, 5000);
+    if (mode == Mode::kReadOnly) Exec("PRAGMA query_only=ON");
 }
 
 Database::~Database() {
+    for (auto& [sql, kept] : kept_) sqlite3_finalize(kept->stmt);
     sqlite3_close(db_);
 }
 
@@ -80,7 +113,7 @@ void Database::Exec(const char* sql) {
 }
 
 int Database::Run(const char* sql, const std::vector<Value>& values) {
-    Statement s(db_, sql);
+    Statement s(*this, sql);
     for (std::size_t i = 0; i < values.size(); ++i) s.Bind(static_cast<int>(i + 1), values[i]);
     while (s.Step()) {
     }
@@ -88,23 +121,40 @@ int Database::Run(const char* sql, const std::vector<Value>& values) {
 }
 
 std::optional<std::string> Database::One(const char* sql, const std::vector<Value>& values) {
-    Statement s(db_, sql);
+    Statement s(*this, sql);
     for (std::size_t i = 0; i < values.size(); ++i) s.Bind(static_cast<int>(i + 1), values[i]);
     if (!s.Step() || s.IsNull(0)) return std::nullopt;
     return s.Text(0);
 }
 
-WriteTransaction::WriteTransaction(Database& db) : db_(db) {
-    db_.Exec("BEGIN IMMEDIATE");
+WriteTransaction::WriteTransaction(Database& db)
+    : db_(db), nested_(sqlite3_get_autocommit(db.Handle()) == 0) {
+    db_.Run(nested_ ? "SAVEPOINT tx" : "BEGIN IMMEDIATE");
 }
 
 WriteTransaction::~WriteTransaction() {
-    if (!done_) sqlite3_exec(db_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (done_) return;
+    if (!nested_) {
+        sqlite3_exec(db_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    } else if (sqlite3_get_autocommit(db_.Handle()) ==
+               0) {  // still inside: SQLite rolled nothing back itself
+        sqlite3_exec(db_.Handle(), "ROLLBACK TO tx; RELEASE tx", nullptr, nullptr, nullptr);
+    }
 }
 
 void WriteTransaction::Commit() {
-    db_.Exec("COMMIT");
+    db_.Run(nested_ ? "RELEASE tx" : "COMMIT");
     done_ = true;
+}
+
+ReadTransaction::ReadTransaction(Database& db) : db_(db) {
+    db_.Run("BEGIN");
+}
+
+ReadTransaction::~ReadTransaction() {
+    // A read has nothing to keep; ending it lets the log be checkpointed past this snapshot.
+    if (sqlite3_get_autocommit(db_.Handle()) == 0)
+        sqlite3_exec(db_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 }  // namespace services::db

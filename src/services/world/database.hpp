@@ -1,9 +1,12 @@
 #pragma once
 // A thin owner of a SQLite connection and its prepared statements. Every value is bound, never spliced.
+// A connection is used by one thread at a time; the world hands each request the one it may use.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -19,9 +22,15 @@ struct SqlError : std::runtime_error {
 
 using Value = std::variant<std::nullptr_t, std::int64_t, std::string>;
 
+class Database;
+
 class Statement {
   public:
+    // A statement of its own, finalised when dropped.
     Statement(sqlite3* db, const char* sql);
+    // The connection's kept statement for this text, reset and handed back when dropped; a text that is
+    // already in use on the connection gets a statement of its own.
+    Statement(Database& db, const char* sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -35,12 +44,15 @@ class Statement {
   private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    bool* in_use_ = nullptr;  // the kept statement's flag; null for a statement of its own
 };
 
 class Database {
   public:
-    // Opens without creating when `create` is false.
-    Database(const std::string& path, bool create);
+    enum class Mode { kOpen, kCreate, kReadOnly };
+    // kOpen opens without creating; kReadOnly opens a connection that refuses every write.
+    Database(const std::string& path, Mode mode);
+    Database(const std::string& path, bool create) : Database(path, create ? Mode::kCreate : Mode::kOpen) {}
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -52,10 +64,18 @@ class Database {
     sqlite3* Handle() { return db_; }
 
   private:
+    friend class Statement;
+    struct Kept {
+        sqlite3_stmt* stmt = nullptr;
+        bool in_use = false;
+    };
     sqlite3* db_ = nullptr;
+    // The statements of this connection by their text: a request prepares each of its few texts once.
+    std::unordered_map<std::string, std::unique_ptr<Kept>> kept_;
 };
 
-// BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception.
+// BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception. Inside a transaction already (a
+// batch of writes), a savepoint of its own instead, released or rolled back the same way.
 class WriteTransaction {
   public:
     explicit WriteTransaction(Database& db);
@@ -64,7 +84,18 @@ class WriteTransaction {
 
   private:
     Database& db_;
+    bool nested_;
     bool done_ = false;
+};
+
+// One snapshot for all of a request's reads: BEGIN ... COMMIT, ended however it is left.
+class ReadTransaction {
+  public:
+    explicit ReadTransaction(Database& db);
+    ~ReadTransaction();
+
+  private:
+    Database& db_;
 };
 
 }  // namespace services::db

@@ -1,7 +1,8 @@
 #pragma once
 // The one implementation of the backend and the document database, on a SQLite file. Both ways of reaching
 // it (in-process and bopvex-server) send it the same requests: a method name, a JSON body and the caller's
-// session ticket. Thread-safe; one connection, calls serialised.
+// session ticket. Thread-safe: reads run side by side, each on a connection of its own; writes run one at a
+// time on the one writing connection.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -44,7 +45,11 @@ class World {
     Error SetOperatorDocument(const std::string& collection, const std::string& id, const std::string& json);
 
     static constexpr int kSchemaVersion = 1;
-    static constexpr std::size_t kMaxBody = 1 << 20;
+    // A stored document is at most 8 MiB: the game's catalogue of all levels is one document, about
+    // 190 bytes a level, so some 40,000 levels. Inside a request a document is a JSON string, which
+    // escaping at most doubles; a request is bounded to hold one such document and some small ones.
+    static constexpr std::size_t kMaxDocument = std::size_t{8} << 20;
+    static constexpr std::size_t kMaxRequest = 2 * kMaxDocument + (std::size_t{1} << 20);
 
     struct Impl;
 

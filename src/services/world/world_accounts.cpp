@@ -31,7 +31,7 @@ std::string Lower(std::string s) {
 
 std::string World::Impl::PlayerOf(const std::string& ticket) {
     if (ticket.empty()) Throw(ErrorCode::kNotAuthorized, "log in first: this needs a session");
-    db::Statement s(db->Handle(), "SELECT player_id, expires FROM sessions WHERE ticket_hash=?");
+    db::Statement s(*db, "SELECT player_id, expires FROM sessions WHERE ticket_hash=?");
     s.Bind(1, Hash("ticket", ticket));
     if (!s.Step()) Throw(ErrorCode::kNotAuthorized, "the session is not valid; log in again");
     if (s.Int(1) <= Now()) Throw(ErrorCode::kNotAuthorized, "the session has expired; log in again");
@@ -131,7 +131,7 @@ json LoginWithEmail(World::Impl& w, const json& r) {
             Throw(ErrorCode::kTooManyAttempts,
                   "too many failed logins; try again in " + std::to_string(wait) + " s");
         }
-        db::Statement s(w.db->Handle(), "SELECT password_hash, player_id FROM emails WHERE email_hash=?");
+        db::Statement s(*w.db, "SELECT password_hash, player_id FROM emails WHERE email_hash=?");
         s.Bind(1, key);
         if (s.Step()) {
             stored = s.Text(0);
@@ -199,10 +199,11 @@ void World::Impl::AddAccountRoutes(std::map<std::string, Route>& routes) {
                                  std::lock_guard lock(w.mutex);
                                  return LoginWithKey(w, "games", user, Flag(r, "create", false));
                              },
-                             false};
+                             Access::kOwnLocks};
     routes["login.email"] = {[](Impl& w, const json& r, const std::string&) { return LoginWithEmail(w, r); },
-                             false};
-    routes["register"] = {[](Impl& w, const json& r, const std::string&) { return Register(w, r); }, false};
+                             Access::kOwnLocks};
+    routes["register"] = {[](Impl& w, const json& r, const std::string&) { return Register(w, r); },
+                          Access::kOwnLocks};
     routes["link.custom"] = {[](Impl& w, const json& r, const std::string& ticket) {
         Link(w, w.PlayerOf(ticket), "custom", Text(r, "custom_id", 1, kMaxId), Flag(r, "force", false));
         return json::object();
@@ -213,7 +214,7 @@ void World::Impl::AddAccountRoutes(std::map<std::string, Route>& routes) {
                                 Link(w, w.PlayerOf(ticket), "games", user, false);
                                 return json::object();
                             },
-                            false};
+                            Access::kOwnLocks};
     routes["session.renew"] = {[](Impl& w, const json&, const std::string& ticket) {
         std::string player = w.PlayerOf(ticket);
         db::WriteTransaction tx(*w.db);

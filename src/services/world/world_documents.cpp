@@ -15,18 +15,21 @@ const char* const kCatalogue = "listWithParams";
 
 struct Row {
     bool exists = false;  // a row; it may be a deleted level's marker, which keeps its owner
-    std::optional<json> body;
+    // The stored text, as written (a document's dump): read, it goes out as it is; only a write that
+    // builds on it parses it.
+    std::optional<std::string> text;
     std::int64_t version = 0;
     std::optional<std::string> owner;
+    std::optional<json> Body() const { return text ? std::optional<json>(json::parse(*text)) : std::nullopt; }
 };
 
 Row Load(World::Impl& w, const std::string& collection, const std::string& id) {
-    db::Statement s(w.db->Handle(), "SELECT body, version, owner FROM documents WHERE collection=? AND id=?");
+    db::Statement s(*w.db, "SELECT body, version, owner FROM documents WHERE collection=? AND id=?");
     s.Bind(1, collection).Bind(2, id);
     Row row;
     if (!s.Step()) return row;
     row.exists = true;
-    if (!s.IsNull(0)) row.body = json::parse(s.Text(0));
+    if (!s.IsNull(0)) row.text = s.Text(0);
     row.version = s.Int(1);
     if (!s.IsNull(2)) row.owner = s.Text(2);
     return row;
@@ -102,23 +105,26 @@ void World::Impl::ApplyWrite(const std::string& player, const std::string& op, c
             Throw(ErrorCode::kNotAuthorized, "this level belongs to another account");
         }
     }
-    if (op == "update" && !row.body)
+    if (op == "update" && !row.text)
         Throw(ErrorCode::kNotFound, "no document " + id.substr(0, 80) + " to update");
+    const bool catalogue = collection == kLevels && id == kCatalogue;
+    const bool builds_on_old = op == "merge" || op == "update" || (catalogue && !player.empty());
+    std::optional<json> before = builds_on_old ? row.Body() : std::nullopt;
     std::optional<json> next;
     if (op == "set") {
         next = *body;
     } else if (op == "merge" || op == "update") {
-        next = row.body.value_or(json::object());
+        next = before.value_or(json::object());
         for (auto& [key, value] : body->items()) (*next)[key] = value;
     } else if (op != "delete") {
         Throw(ErrorCode::kInvalidInput, "a write is set, merge, update or delete");
     }
-    if (collection == kLevels && id == kCatalogue) {
+    if (catalogue) {
         if (!next) Throw(ErrorCode::kNotAuthorized, "the catalogue is never deleted");
-        CheckCatalogue(*this, player, row.body ? &*row.body : nullptr, *next);
+        CheckCatalogue(*this, player, before ? &*before : nullptr, *next);
     }
     std::string text = next ? next->dump() : std::string();
-    if (text.size() > kMaxBody) Throw(ErrorCode::kInvalidInput, "the document is too large");
+    if (text.size() > kMaxDocument) Throw(ErrorCode::kInvalidInput, "the document is too large");
     std::optional<std::string> owner = row.exists ? row.owner : std::nullopt;
     if (!row.exists && IsLevel(collection, id) && !player.empty()) owner = player;
     auto version = NextVersion();
@@ -137,8 +143,8 @@ void World::Impl::AddDocumentRoutes(std::map<std::string, Route>& routes) {
         std::string collection = Text(r, "collection", 1, kMaxCollection);
         std::string id = Text(r, "id", 1, kMaxDocumentId);
         Row row = Load(w, collection, id);
-        json out = {{"exists", row.body.has_value()}, {"version", row.exists ? row.version : 0}};
-        if (row.body) out["body"] = row.body->dump();
+        json out = {{"exists", row.text.has_value()}, {"version", row.exists ? row.version : 0}};
+        if (row.text) out["body"] = std::move(*row.text);
         return out;
     }};
     routes["doc.query"] = {[](Impl& w, const json& r, const std::string&) {
@@ -146,7 +152,7 @@ void World::Impl::AddDocumentRoutes(std::map<std::string, Route>& routes) {
         std::string field = Text(r, "field", 1, 256);
         json value = json::parse(Text(r, "value", 1, 4096), nullptr, false);
         if (value.is_discarded()) Throw(ErrorCode::kInvalidInput, "the query value is not JSON");
-        db::Statement s(w.db->Handle(),
+        db::Statement s(*w.db,
                         "SELECT id, body FROM documents WHERE collection=? AND body IS NOT NULL ORDER BY id");
         s.Bind(1, collection);
         json out = json::array();
@@ -163,7 +169,7 @@ void World::Impl::AddDocumentRoutes(std::map<std::string, Route>& routes) {
     routes["doc.list"] = {[](Impl& w, const json& r, const std::string&) {
         std::string collection = Text(r, "collection", 1, kMaxCollection);
         std::string after = r.contains("after") ? Text(r, "after", 0, kMaxDocumentId) : std::string();
-        db::Statement s(w.db->Handle(),
+        db::Statement s(*w.db,
                         "SELECT id, body FROM documents WHERE collection=? AND id>? AND body IS NOT NULL "
                         "ORDER BY id LIMIT ?");
         s.Bind(1, collection).Bind(2, after).Bind(3, static_cast<std::int64_t>(kListPageDocuments + 1));
@@ -192,22 +198,29 @@ void World::Impl::AddDocumentRoutes(std::map<std::string, Route>& routes) {
         }
         db::WriteTransaction tx(*w.db);
         for (const auto& read : reads) {
-            Row row =
-                Load(w, Text(read, "collection", 1, kMaxCollection), Text(read, "id", 1, kMaxDocumentId));
-            if ((row.exists ? row.version : 0) != Integer(read, "version", 0, INT64_MAX)) {
+            // The version alone, from the index that holds it: a check that fails costs no read of a
+            // large document (the catalogue), however many players race for it.
+            db::Statement row(*w.db, "SELECT version FROM documents WHERE collection=? AND id=?");
+            row.Bind(1, Text(read, "collection", 1, kMaxCollection))
+                .Bind(2, Text(read, "id", 1, kMaxDocumentId));
+            if ((row.Step() ? row.Int(0) : 0) != Integer(read, "version", 0, INT64_MAX)) {
                 Throw(ErrorCode::kConflict, "a document changed during the transaction");
             }
         }
         for (const auto& write : writes) {
             std::string op = Text(write, "op", 1, 16);
             std::optional<json> body;
-            if (op != "delete") body = ParseObject(Text(write, "body", 2, kMaxBody), "the document");
+            if (op != "delete") body = ParseObject(Text(write, "body", 2, kMaxDocument), "the document");
             w.ApplyWrite(player, op, Text(write, "collection", 1, kMaxCollection),
                          Text(write, "id", 1, kMaxDocumentId), body ? &*body : nullptr);
         }
         tx.Commit();
         return json::object();
     }};
+    // Reads run on a reader of their own, beside the writes.
+    routes["doc.get"].access = Access::kRead;
+    routes["doc.query"].access = Access::kRead;
+    routes["doc.list"].access = Access::kRead;
 }
 
 }  // namespace services

@@ -1,4 +1,6 @@
 // Profiles, statistics, leaderboards, user data and title data.
+#include <algorithm>
+
 #include "services/world/world_impl.hpp"
 
 namespace services {
@@ -24,20 +26,30 @@ std::vector<std::string> Keys(const json& r) {
     return keys;
 }
 
-json Board(World::Impl& w, const std::string& stat, std::int64_t start, std::int64_t count) {
-    // The rows are skipped in the ranking index alone; only the page's rows look up their names.
-    db::Statement s(w.db->Handle(),
-                    "SELECT s.player_id, COALESCE(p.display_name, ''), s.value FROM "
-                    "(SELECT player_id, value, updated FROM statistics WHERE name=? "
-                    " ORDER BY value DESC, updated, player_id LIMIT ? OFFSET ?) s "
-                    "JOIN players p ON p.id = s.player_id ORDER BY s.value DESC, s.updated, s.player_id");
-    s.Bind(1, stat).Bind(2, count).Bind(3, start);
+// A page of the ladder from `start`, or the page around `player` when one is given (from the top when
+// the player has no value yet). The order comes from the ladder kept in memory, the names from the
+// request's snapshot.
+json Board(World::Impl& w, const std::string& stat, std::int64_t start, std::int64_t count,
+           const std::string* player = nullptr) {
+    std::vector<Ranking::Entry> rows;
+    {
+        std::lock_guard lock(w.mutex);
+        Ranking& ladder = w.LadderOf(stat);
+        if (player) {
+            auto rank = static_cast<std::int64_t>(ladder.PositionOf(*player).value_or(0));
+            start = std::max<std::int64_t>(0, rank - count / 2);
+        }
+        rows = ladder.Page(static_cast<std::size_t>(start), static_cast<std::size_t>(count));
+    }
     json out = json::array();
-    for (std::int64_t position = start; s.Step(); ++position) {
-        out.push_back({{"position", position},
-                       {"player_id", s.Text(0)},
-                       {"display_name", s.Text(1)},
-                       {"value", s.Int(2)}});
+    std::int64_t position = start;
+    for (auto& row : rows) {
+        db::Statement name(*w.db, "SELECT COALESCE(display_name, '') FROM players WHERE id=?");
+        name.Bind(1, row.player);
+        out.push_back({{"position", position++},
+                       {"player_id", std::move(row.player)},
+                       {"display_name", name.Step() ? name.Text(0) : std::string()},
+                       {"value", row.value}});
     }
     return out;
 }
@@ -49,16 +61,48 @@ void CheckDisplayName(const std::string& name) {
     }
 }
 
+// The ladders of so many statistics are kept; the one asked for least recently makes room.
+constexpr std::size_t kMaxLadders = 8;
+
 }  // namespace
 
+Ranking& World::Impl::LadderOf(const std::string& statistic) {
+    auto version = writer->One("PRAGMA data_version").value_or("");
+    if (version != ladders.data_version) {
+        ladders.by_statistic.clear();
+        ladders.last_use.clear();
+        ladders.data_version = version;
+    }
+    ladders.last_use[statistic] = ++ladders.uses;
+    if (auto it = ladders.by_statistic.find(statistic); it != ladders.by_statistic.end()) return it->second;
+    if (ladders.by_statistic.size() >= kMaxLadders) {
+        auto oldest = std::min_element(ladders.last_use.begin(), ladders.last_use.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+        ladders.by_statistic.erase(oldest->first);
+        ladders.last_use.erase(oldest);
+    }
+    Ranking ladder;
+    db::Statement s(*writer,
+                    "SELECT player_id, value, updated FROM statistics WHERE name=? "
+                    "ORDER BY value DESC, updated, player_id");
+    s.Bind(1, statistic);
+    while (s.Step()) {
+        Ranking::Entry entry{s.Int(1), s.Int(2), s.Text(0)};
+        if (!ladder.Append(entry)) ladder.Set(entry.player, entry.value, entry.updated);
+    }
+    return ladders.by_statistic[statistic] = std::move(ladder);
+}
+
 void World::Impl::AddPlayerRoutes(std::map<std::string, Route>& routes) {
-    routes["profile.get"] = {[](Impl& w, const json& r, const std::string&) {
-        db::Statement s(w.db->Handle(),
-                        "SELECT COALESCE(display_name, ''), avatar_url FROM players WHERE id=?");
-        s.Bind(1, Text(r, "player_id", 1, 64));
-        if (!s.Step()) Throw(ErrorCode::kAccountNotFound, "User not found");
-        return json{{"player_id", r.at("player_id")}, {"display_name", s.Text(0)}, {"avatar_url", s.Text(1)}};
-    }};
+    routes["profile.get"] = {
+        [](Impl& w, const json& r, const std::string&) {
+            db::Statement s(*w.db, "SELECT COALESCE(display_name, ''), avatar_url FROM players WHERE id=?");
+            s.Bind(1, Text(r, "player_id", 1, 64));
+            if (!s.Step()) Throw(ErrorCode::kAccountNotFound, "User not found");
+            return json{
+                {"player_id", r.at("player_id")}, {"display_name", s.Text(0)}, {"avatar_url", s.Text(1)}};
+        },
+        Access::kRead};
     routes["profile.set_name"] = {[](Impl& w, const json& r, const std::string& ticket) {
         std::string player = w.PlayerOf(ticket);
         std::string name = Text(r, "display_name", 3, 25);
@@ -74,12 +118,14 @@ void World::Impl::AddPlayerRoutes(std::map<std::string, Route>& routes) {
         return json::object();
     }};
     routes["stats.get"] = {[](Impl& w, const json&, const std::string& ticket) {
-        db::Statement s(w.db->Handle(), "SELECT name, value FROM statistics WHERE player_id=?");
-        s.Bind(1, w.PlayerOf(ticket));
-        json out = json::object();
-        while (s.Step()) out[s.Text(0)] = s.Int(1);
-        return out;
-    }};
+                               std::string player = w.PlayerOf(ticket);
+                               db::Statement s(*w.db, "SELECT name, value FROM statistics WHERE player_id=?");
+                               s.Bind(1, player);
+                               json out = json::object();
+                               while (s.Step()) out[s.Text(0)] = s.Int(1);
+                               return out;
+                           },
+                           Access::kRead};
     routes["stats.update"] = {[](Impl& w, const json& r, const std::string& ticket) {
         std::string player = w.PlayerOf(ticket);
         const json& values = r.at("values");
@@ -91,47 +137,56 @@ void World::Impl::AddPlayerRoutes(std::map<std::string, Route>& routes) {
             }
         }
         db::WriteTransaction tx(*w.db);
+        struct Changed {
+            std::string statistic;
+            std::int64_t value, updated;
+        };
+        std::vector<Changed> changed;
         for (auto& [name, value] : values.items()) {
-            w.db->Run(
-                "INSERT INTO statistics(player_id, name, value, updated) VALUES(?, ?, ?, ?) "
-                "ON CONFLICT(player_id, name) DO UPDATE SET value=excluded.value, updated=excluded.updated "
-                "WHERE value != excluded.value",
-                {player, name, value.get<std::int64_t>(), w.NextVersion()});
+            auto version = w.NextVersion();
+            if (w.db->Run("INSERT INTO statistics(player_id, name, value, updated) VALUES(?, ?, ?, ?) "
+                          "ON CONFLICT(player_id, name) DO UPDATE SET value=excluded.value, "
+                          "updated=excluded.updated WHERE value != excluded.value",
+                          {player, name, value.get<std::int64_t>(), version}) > 0) {
+                changed.push_back({name, value.get<std::int64_t>(), version});
+            }
         }
         tx.Commit();
+        // Under the write lock once committed: the ladders take the writes in the order they were made.
+        w.AfterCommit([&w, player, changed = std::move(changed)] {
+            for (const auto& c : changed) {
+                auto ladder = w.ladders.by_statistic.find(c.statistic);
+                if (ladder != w.ladders.by_statistic.end()) ladder->second.Set(player, c.value, c.updated);
+            }
+        });
         return json::object();
     }};
     routes["board.page"] = {[](Impl& w, const json& r, const std::string&) {
-        return Board(w, Text(r, "statistic", 1, kMaxKey), Integer(r, "start", 0, 1 << 30),
-                     Integer(r, "count", 1, 100));
-    }};
+                                return Board(w, Text(r, "statistic", 1, kMaxKey),
+                                             Integer(r, "start", 0, 1 << 30), Integer(r, "count", 1, 100));
+                            },
+                            Access::kRead};
     routes["board.around"] = {[](Impl& w, const json& r, const std::string& ticket) {
-        std::string player = w.PlayerOf(ticket);
-        std::string stat = Text(r, "statistic", 1, kMaxKey);
-        auto count = Integer(r, "count", 1, 100);
-        // Those above by value are counted over a range of the ranking index; the ties apart.
-        db::Statement mine(
-            w.db->Handle(),
-            "SELECT (SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND o.value > s.value) + "
-            "(SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND o.value = s.value AND "
-            "(o.updated < s.updated OR (o.updated = s.updated AND o.player_id < s.player_id))) "
-            "FROM statistics s WHERE s.name=? AND s.player_id=?");
-        mine.Bind(1, stat).Bind(2, player);
-        std::int64_t rank = mine.Step() ? mine.Int(0) : 0;
-        return Board(w, stat, std::max<std::int64_t>(0, rank - count / 2), count);
-    }};
-    routes["userdata.get"] = {[](Impl& w, const json& r, const std::string&) {
-        std::string player = Text(r, "player_id", 1, 64);
-        json out = json::object();
-        auto keys = Keys(r);
-        db::Statement s(w.db->Handle(), "SELECT key, value FROM user_data WHERE player_id=?");
-        s.Bind(1, player);
-        while (s.Step()) {
-            auto key = s.Text(0);
-            if (keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) out[key] = s.Text(1);
-        }
-        return out;
-    }};
+                                  std::string player = w.PlayerOf(ticket);
+                                  std::string stat = Text(r, "statistic", 1, kMaxKey);
+                                  return Board(w, stat, 0, Integer(r, "count", 1, 100), &player);
+                              },
+                              Access::kRead};
+    routes["userdata.get"] = {
+        [](Impl& w, const json& r, const std::string&) {
+            std::string player = Text(r, "player_id", 1, 64);
+            json out = json::object();
+            auto keys = Keys(r);
+            db::Statement s(*w.db, "SELECT key, value FROM user_data WHERE player_id=?");
+            s.Bind(1, player);
+            while (s.Step()) {
+                auto key = s.Text(0);
+                if (keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end())
+                    out[key] = s.Text(1);
+            }
+            return out;
+        },
+        Access::kRead};
     routes["userdata.update"] = {[](Impl& w, const json& r, const std::string& ticket) {
         std::string player = w.PlayerOf(ticket);
         const json& values = r.at("values");
@@ -152,15 +207,17 @@ void World::Impl::AddPlayerRoutes(std::map<std::string, Route>& routes) {
         return json::object();
     }};
     routes["title.get"] = {[](Impl& w, const json& r, const std::string&) {
-        auto keys = Keys(r);
-        json out = json::object();
-        db::Statement s(w.db->Handle(), "SELECT key, value FROM title_data");
-        while (s.Step()) {
-            auto key = s.Text(0);
-            if (keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) out[key] = s.Text(1);
-        }
-        return out;
-    }};
+                               auto keys = Keys(r);
+                               json out = json::object();
+                               db::Statement s(*w.db, "SELECT key, value FROM title_data");
+                               while (s.Step()) {
+                                   auto key = s.Text(0);
+                                   if (keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end())
+                                       out[key] = s.Text(1);
+                               }
+                               return out;
+                           },
+                           Access::kRead};
 }
 
 }  // namespace services
