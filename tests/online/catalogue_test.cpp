@@ -124,9 +124,9 @@ double Milliseconds(const std::string& text, int runs) {
 TEST(Catalogue, TenTimesTheLevelsCostAtMostFifteenTimesTheTime) {
     const std::string smallText = BigCatalogue(1000), largeText = BigCatalogue(10000);
     double small = 1e9, large = 1e9;
-    for (int round = 0; round < 3; ++round) {  // interleaved, so that a busy spell hits both
+    for (int round = 0; round < 5; ++round) {  // interleaved, so that a busy spell hits both
         small = std::min(small, Milliseconds(smallText, 10));
-        large = std::min(large, Milliseconds(largeText, 2));
+        large = std::min(large, Milliseconds(largeText, 3));
     }
     RecordProperty("ms_1000", std::to_string(small));
     RecordProperty("ms_10000", std::to_string(large));

@@ -109,7 +109,7 @@ void LevelOfDay::LoadRandom() {
 }
 
 std::string LevelOfDay::GetRandomLvl() {
-    const std::string name = Prefs().GetString(LevelOfDayNameKey);
+    std::string name = Prefs().GetString(LevelOfDayNameKey);
     const int last = Prefs().GetInt(LevelOfDayLastUpdateKey);
     const int now = DayCount();
     engine::log::Info("{} {} {} {}", now, last, UtcNow().tm_yday + 1, last + DAY_LENGTH_IN_HOURS >= now);
@@ -122,7 +122,7 @@ std::string LevelOfDay::GetRandomLvl() {
     // A world without levels of the drawn band offers one of the other.
     const std::vector<std::string>& list = first.empty() ? other : first;
     if (list.empty()) return name;
-    const std::string pick = list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
+    std::string pick = list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
 
     engine::log::Info("save {}", now);
     Prefs().SetInt(LevelOfDayLastUpdateKey, now);

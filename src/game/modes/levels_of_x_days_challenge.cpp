@@ -239,10 +239,10 @@ void BaseLevelsOfXDaysChallenge::StartOrContinueChallenge() {
         if (!ChallengeStartedAt || !LoadState()) {
             engine::log::Warning("The stored seven-day challenge could not be read; it starts again.");
             RestartAll();
-        } else if (DaysCompletedCount > GetChallengeDurationInDays()) {
-            // The configuration now has fewer days than were already completed.
-            RestartAll();
-        } else if (IsChallengeTimeExpired() && DaysCompletedCount < GetChallengeDurationInDays()) {
+        } else if (DaysCompletedCount > GetChallengeDurationInDays() ||
+                   (IsChallengeTimeExpired() && DaysCompletedCount < GetChallengeDurationInDays())) {
+            // The configuration now has fewer days than were already completed, or the week ran out
+            // before it was won.
             RestartAll();
         } else if (IsChallengeTimeExpired() && IsTodayChallengeCompleted && IsChallengeAllDaysCompleted() &&
                    IsTimeForNewChallenge()) {

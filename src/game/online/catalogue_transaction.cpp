@@ -14,7 +14,7 @@ void RunCatalogueTransaction(const std::string& what, std::function<void(CloudLi
 
 void RunCatalogueTransaction(const std::string& what,
                              std::function<void(CloudLists&, services::Transaction&)> edit,
-                             std::function<void(bool written)> done) {
+                             const std::function<void(bool written)>& done) {
     services::DocumentStore* store = LevelCloud::db();
     if (!store) {
         if (done) done(false);

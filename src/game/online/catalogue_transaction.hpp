@@ -15,6 +15,6 @@ void RunCatalogueTransaction(const std::string& what, std::function<void(CloudLi
 /// given) learns whether the catalogue was written.
 void RunCatalogueTransaction(const std::string& what,
                              std::function<void(CloudLists&, services::Transaction&)> edit,
-                             std::function<void(bool written)> done = nullptr);
+                             const std::function<void(bool written)>& done = nullptr);
 
 }  // namespace game

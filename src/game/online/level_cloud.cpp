@@ -183,9 +183,10 @@ void LevelCloud::ResetForTests() {
 
 void LevelCloud::Initialize() {
     KeepAcrossScenes();
-    BackendController::creatorLikesQuery = [](const std::string& creator, std::function<void(int)> done) {
-        Creator::GetCreatedMapsRates(creator,
-                                     [done](std::vector<Results>, Rating rating) { done(rating.likes); });
+    BackendController::creatorLikesQuery = [](const std::string& creator,
+                                              const std::function<void(int)>& done) {
+        Creator::GetCreatedMapsRates(
+            creator, [done](const std::vector<Results>&, Rating rating) { done(rating.likes); });
     };
     PlayerInfoScreen::createdMapsQuery = [](const std::string& creator,
                                             std::function<void(std::vector<Results>, Rating)> done) {

@@ -112,7 +112,7 @@ class LevelCloud : public Singleton<LevelCloud> {
     struct Creator {
         /// The plays, wins and losses of each level the creator uploaded, and their summed votes.
         static void GetCreatedMapsRates(const std::string& creator,
-                                        std::function<void(std::vector<Results>, Rating)> callback);
+                                        const std::function<void(std::vector<Results>, Rating)>& callback);
     };
 
     // Start-up and the catalogue.
@@ -134,9 +134,10 @@ class LevelCloud : public Singleton<LevelCloud> {
     // Downloads.
     using LevelCallback = std::function<void(const Level&)>;
     static void GetOnlineLevel(const std::string& id, LevelCallback onLoadLevel, bool forceNewScores,
-                               std::function<void()> onError = nullptr, services::Owner owner = Owner());
-    static void RefreshMapScoresData(const std::string& id, Level level, LevelCallback onLoad,
-                                     bool forceNewScores, std::function<void()> onError = nullptr,
+                               std::function<void()> onError = nullptr,
+                               const services::Owner& owner = Owner());
+    static void RefreshMapScoresData(const std::string& id, Level level, const LevelCallback& onLoad,
+                                     bool forceNewScores, const std::function<void()>& onError = nullptr,
                                      services::Owner owner = Owner());
     static Level ReadCachedDifficulty(const std::string& id, const Level& level);
 
@@ -155,7 +156,7 @@ class LevelCloud : public Singleton<LevelCloud> {
 
     // Counters, records and votes of finished plays.
     static void UpdateCommonLevelsInfoCollection(const std::string& id, ChangeMap changes);
-    static void UpdateSingleLevelInfoDocument(const std::string& id, ChangeMap changes);
+    static void UpdateSingleLevelInfoDocument(const std::string& id, const ChangeMap& changes);
     /// Maintenance: writes the whole catalogue anew from every level's Scores document, without
     /// reading it. Every entry gets a new upload date, so every client fetches every level again.
     /// The world lets a player re-date only the entries of levels that player uploaded, so the

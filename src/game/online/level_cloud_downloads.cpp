@@ -1,5 +1,6 @@
 // Level and score downloads, with the "WebLevels" cache.
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/scene/log.hpp"
 #include "engine/storage/preferences.hpp"
@@ -29,8 +30,8 @@ bool AnswerFromHeld(const std::string& id, Level& level, const LevelCloud::Level
     return true;
 }
 
-void Download(const std::string& id, const std::string& newest, LevelCloud::LevelCallback onLoadLevel,
-              bool forceNewScores, std::function<void()> onError, services::Owner owner) {
+void Download(const std::string& id, const std::string& newest, const LevelCloud::LevelCallback& onLoadLevel,
+              bool forceNewScores, const std::function<void()>& onError, const services::Owner& owner) {
     services::DocumentStore* store = LevelCloud::db();
     if (!store) throw std::runtime_error("no document store");
     engine::log::Info("{}", id);
@@ -70,7 +71,7 @@ void Download(const std::string& id, const std::string& newest, LevelCloud::Leve
 }  // namespace
 
 void LevelCloud::GetOnlineLevel(const std::string& id, LevelCallback onLoadLevel, bool forceNewScores,
-                                std::function<void()> onError, services::Owner owner) {
+                                std::function<void()> onError, const services::Owner& owner) {
     try {
         const auto& dates = Lists().onlineMapLevelsUpdatedDate;
         auto newestIt = dates.find(id);
@@ -105,14 +106,14 @@ void LevelCloud::GetOnlineLevel(const std::string& id, LevelCallback onLoadLevel
     }
 }
 
-void LevelCloud::RefreshMapScoresData(const std::string& id, Level level, LevelCallback onLoad,
-                                      bool forceNewScores, std::function<void()> onError,
+void LevelCloud::RefreshMapScoresData(const std::string& id, Level level, const LevelCallback& onLoad,
+                                      bool forceNewScores, const std::function<void()>& onError,
                                       services::Owner owner) {
     if (!forceNewScores && AnswerFromHeld(id, level, onLoad)) return;
     services::DocumentStore* store = db();
     if (!store) throw std::runtime_error("no document store");
     store->Get(ScoresCollection, id,
-               {owner,
+               {std::move(owner),
                 [=](const std::optional<std::string>& doc) {
                     engine::log::Info("load scores {}", id);
                     CatalogueEntry scores = doc ? ParseFlatDocument(*doc) : CatalogueEntry();

@@ -17,7 +17,7 @@ namespace {
 
 // A merge write that tells whether it succeeded.
 void Written(services::DocumentStore& store, const std::string& collection, const std::string& id,
-             const std::string& json, std::function<void(bool)> done) {
+             const std::string& json, const std::function<void(bool)>& done) {
     store.Set(collection, id, json, true,
               {LevelCloud::Owner(), [done](const services::Done&) { done(true); },
                [done, collection, id](const services::Error& error) {
@@ -57,7 +57,7 @@ void PutFirstOnce(std::vector<std::string>& list, const std::string& id) {
 
 // A new level joins the catalogue as its newest entry.
 void AnnounceNewLevel(const std::string& id, const std::string& creator,
-                      std::shared_ptr<UploadOutcome> outcome) {
+                      const std::shared_ptr<UploadOutcome>& outcome) {
     CatalogueEntry entry = LevelCloud::GetParamsForNewLevel(creator);
     RunCatalogueTransaction(
         "the new level " + id,
@@ -73,7 +73,7 @@ void AnnounceNewLevel(const std::string& id, const std::string& creator,
 
 // A level uploaded again keeps its place with a zeroed entry and a new version.
 void AnnounceUploadAgain(const std::string& id, const std::string& creator,
-                         std::shared_ptr<UploadOutcome> outcome) {
+                         const std::shared_ptr<UploadOutcome>& outcome) {
     CatalogueEntry entry = LevelCloud::GetParamsForNewLevel(creator);
     std::string version = entry.Find("l")->AsText();
     RunCatalogueTransaction(

@@ -206,7 +206,7 @@ void LevelCloud::UpdateCommonLevelsInfoCollection(const std::string& id, ChangeM
     });
 }
 
-void LevelCloud::UpdateSingleLevelInfoDocument(const std::string& id, ChangeMap changes) {
+void LevelCloud::UpdateSingleLevelInfoDocument(const std::string& id, const ChangeMap& changes) {
     services::DocumentStore* store = db();
     if (!store) return;
     auto body = [id, changes](services::Transaction& tx) -> std::string {
@@ -266,8 +266,8 @@ void LevelCloud::BuildCommonLevelsInfoDocumentBasedOnScoresDocuments() {
                  }});
 }
 
-void LevelCloud::Creator::GetCreatedMapsRates(const std::string& creator,
-                                              std::function<void(std::vector<Results>, Rating)> callback) {
+void LevelCloud::Creator::GetCreatedMapsRates(
+    const std::string& creator, const std::function<void(std::vector<Results>, Rating)>& callback) {
     services::DocumentStore* store = db();
     if (!store) return;
     store->Query(ScoresCollection, "Creator", nlohmann::json(creator).dump(),

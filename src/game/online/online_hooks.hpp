@@ -25,7 +25,7 @@ struct OnlineHooks {
     static inline std::function<void(bool on)> loadingEffect = [](bool) {};
     /// Asks before deleting the player's own level of that name; `deleted` runs once it is gone.
     static inline std::function<void(const std::string& name, std::function<void()> deleted)> confirmDelete =
-        [](const std::string&, std::function<void()>) {};
+        [](const std::string&, const std::function<void()>&) {};
     /// Tells the player that an online level could not be fetched.
     static inline std::function<void()> levelNotLoaded = [] {};
     /// Resets the kept level background before a story or run level.
@@ -37,7 +37,7 @@ struct OnlineHooks {
         showLevelInfo = [] {};
         showLoadScreen = [](bool) {};
         loadingEffect = [](bool) {};
-        confirmDelete = [](const std::string&, std::function<void()>) {};
+        confirmDelete = [](const std::string&, const std::function<void()>&) {};
         levelNotLoaded = [] {};
         resetBackground = [] {};
     }

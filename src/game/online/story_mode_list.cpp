@@ -132,7 +132,7 @@ bool StoryModeList::TryLoadNextLevel(const std::string& levelName,
     int count = self ? static_cast<int>(self->levelsName.size()) : 0;
     if (p + 1 < count) {
         LevelCloud::GetOnlineLevel(
-            self->levelsName[static_cast<size_t>(p + 1)],
+            self->levelsName[static_cast<size_t>(p) + 1],
             [wire](const Level& level) { wire([level] { PlayStoryLevel(level, false); }); }, false);
     } else {
         wire(RandomLevel);
