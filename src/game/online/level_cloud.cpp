@@ -189,8 +189,8 @@ void LevelCloud::Initialize() {
             creator, [done](const std::vector<Results>&, Rating rating) { done(rating.likes); });
     };
     PlayerInfoScreen::createdMapsQuery = [](const std::string& creator,
-                                            std::function<void(std::vector<Results>, Rating)> done) {
-        Creator::GetCreatedMapsRates(creator, std::move(done));
+                                            const std::function<void(std::vector<Results>, Rating)>& done) {
+        Creator::GetCreatedMapsRates(creator, done);
     };
 }
 

@@ -133,8 +133,8 @@ class LevelCloud : public Singleton<LevelCloud> {
 
     // Downloads.
     using LevelCallback = std::function<void(const Level&)>;
-    static void GetOnlineLevel(const std::string& id, LevelCallback onLoadLevel, bool forceNewScores,
-                               std::function<void()> onError = nullptr,
+    static void GetOnlineLevel(const std::string& id, const LevelCallback& onLoadLevel, bool forceNewScores,
+                               const std::function<void()>& onError = nullptr,
                                const services::Owner& owner = Owner());
     static void RefreshMapScoresData(const std::string& id, Level level, const LevelCallback& onLoad,
                                      bool forceNewScores, const std::function<void()>& onError = nullptr,

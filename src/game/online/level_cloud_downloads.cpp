@@ -70,8 +70,8 @@ void Download(const std::string& id, const std::string& newest, const LevelCloud
 
 }  // namespace
 
-void LevelCloud::GetOnlineLevel(const std::string& id, LevelCallback onLoadLevel, bool forceNewScores,
-                                std::function<void()> onError, const services::Owner& owner) {
+void LevelCloud::GetOnlineLevel(const std::string& id, const LevelCallback& onLoadLevel, bool forceNewScores,
+                                const std::function<void()>& onError, const services::Owner& owner) {
     try {
         const auto& dates = Lists().onlineMapLevelsUpdatedDate;
         auto newestIt = dates.find(id);
@@ -95,11 +95,11 @@ void LevelCloud::GetOnlineLevel(const std::string& id, LevelCallback onLoadLevel
             if (level) {
                 engine::log::Info("load map from cache {}", id);
                 onlineMapLevelsUpdatedDateCached.try_emplace(id, cached);
-                RefreshMapScoresData(id, *level, std::move(onLoadLevel), forceNewScores, onError, owner);
+                RefreshMapScoresData(id, *level, onLoadLevel, forceNewScores, onError, owner);
                 return;
             }
         }
-        Download(id, newest, std::move(onLoadLevel), forceNewScores, std::move(onError), owner);
+        Download(id, newest, onLoadLevel, forceNewScores, onError, owner);
     } catch (const std::exception& e) {
         engine::log::Error("map {} not loaded: {}", id, e.what());
         Fail(onError);

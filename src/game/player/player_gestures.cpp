@@ -276,9 +276,7 @@ void PlayerController::OnTap(Vec2 tap) {
                 if (bonusManager->TryJump(_jumpsCount) && PlaymodeManager::DecreaseGroundJumps())
                     Hop1(tap, {});
             } else if (auto* stick = dynamic_cast<StickState*>(_state.get())) {
-                if (!stick->CanBhop()) {
-                    Hop1(tap, {});
-                } else if (bonusManager->TryBhop(_jumpsInBunnyhop)) {
+                if (stick->CanBhop() && bonusManager->TryBhop(_jumpsInBunnyhop)) {
                     Bhop(tap);
                 } else {
                     Hop1(tap, {});
