@@ -121,7 +121,9 @@ double Milliseconds(const std::string& text, int runs) {
     return best;
 }
 
-TEST(Catalogue, TenTimesTheLevelsCostAtMostFifteenTimesTheTime) {
+// A timing test: ./check runs the suites named "...Timing" alone, after the others, since tests
+// beside it on a busy machine share its caches and slow the larger catalogue the most.
+TEST(CatalogueTiming, TenTimesTheLevelsCostAtMostFifteenTimesTheTime) {
     const std::string smallText = BigCatalogue(1000), largeText = BigCatalogue(10000);
     double small = 1e9, large = 1e9;
     for (int round = 0; round < 5; ++round) {  // interleaved, so that a busy spell hits both
