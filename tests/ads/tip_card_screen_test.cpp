@@ -78,5 +78,27 @@ TEST(TipCardScreen, TheInPlayBannerKeepsItsSpaceFreeOfControls) {
     EXPECT_EQ(game.FindUi("Banner"), nullptr) << "the menu place is off";
 }
 
+// The banner over the result screens opens after the level began: the HUD's bar steps down
+// out of its way rather than lying under it.
+TEST(TipCardScreen, ABannerOpenedDuringALevelStepsTheHudDown) {
+    support::Harness game(WithAds());
+    AdsManager::_instance->SetAdsProviderSettings("mediation:1");
+    AdsManager::_instance->SetBannerAdEnabled(false, true, false);
+    game.Frames(5);
+    game.Engine().LoadScene(1);
+    ASSERT_TRUE(game.WaitForScene("Playmode"));
+    game.Frames(3);
+    EXPECT_EQ(game.FindUi("Banner"), nullptr);
+    AdsManager::_instance->ShowBannerAdBeforeAndAfterPlay();
+    ASSERT_TRUE(game.WaitForObject("Banner"));
+    game.Frames(2);
+    EXPECT_EQ(game.CannotPress("Pause"), "");
+    // A second banner in the same level does not step it further.
+    const float y = game.FindUi("Pause")->Get<engine::ui::RectTransform>()->ScreenRect().y;
+    AdsManager::_instance->ShowBannerAdBeforeAndAfterPlay();
+    game.Frames(5);
+    EXPECT_FLOAT_EQ(game.FindUi("Pause")->Get<engine::ui::RectTransform>()->ScreenRect().y, y);
+}
+
 }  // namespace
 }  // namespace game

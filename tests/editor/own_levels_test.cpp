@@ -47,14 +47,15 @@ TEST_F(OwnLevelsTest, NameAndSizeANewLevelThenEditIt) {
     EXPECT_TRUE(game.Engine().FindComponent<game::CreateNewLevelScreen>()->IsActive());
     EXPECT_TRUE(game::SaveManager::GetLevelsInFolder().empty());
     game.Press("LevelName");
-    game.Type("Canyon");
+    game.Type("Red Canyon");  // a name may hold blanks
     const int created = game::BackendController::PlayerInfo::TotalMapsCreated();
     game.Press("Next");
     game.Frames(2);
-    ASSERT_EQ(game::SaveManager::GetLevelsInFolder(), std::vector<std::string>{"Canyon"});
+    ASSERT_EQ(game::SaveManager::GetLevelsInFolder(), std::vector<std::string>{"Red Canyon"});
     // The player's display name is the creator, and the level counts among those created.
     const std::string& player = game::BackendController::PlayerInfo::DisplayName();
-    EXPECT_EQ(game::SaveManager::LoadLevel("Canyon").MetaData.CreatorName, player.empty() ? "Nemo" : player);
+    EXPECT_EQ(game::SaveManager::LoadLevel("Red Canyon").MetaData.CreatorName,
+              player.empty() ? "Nemo" : player);
     EXPECT_EQ(game::BackendController::PlayerInfo::TotalMapsCreated(), created + 1);
     game.Screenshot("size_dialog");
 
@@ -69,9 +70,9 @@ TEST_F(OwnLevelsTest, NameAndSizeANewLevelThenEditIt) {
     editor = game.Engine().FindComponent<game::Constructor>();
     EXPECT_EQ(editor->Size(), (game::Vector2Int{161, 70}));
     // Until the editor saves, the file keeps the default size.
-    EXPECT_EQ(game::SaveManager::LoadLevel("Canyon").StructInfo.levelScreens, (game::Vector2Int{10, 5}));
+    EXPECT_EQ(game::SaveManager::LoadLevel("Red Canyon").StructInfo.levelScreens, (game::Vector2Int{10, 5}));
     ASSERT_TRUE(editor->SaveLvl());
-    EXPECT_EQ(game::SaveManager::LoadLevel("Canyon").StructInfo.levelScreens, (game::Vector2Int{8, 2}));
+    EXPECT_EQ(game::SaveManager::LoadLevel("Red Canyon").StructInfo.levelScreens, (game::Vector2Int{8, 2}));
 }
 
 TEST_F(OwnLevelsTest, ListsNewestFirstKeepsRowsAndRebuildsAfterADelete) {

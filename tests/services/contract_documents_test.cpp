@@ -1,6 +1,7 @@
 // Documents, transactions, ordering and level ownership, in both worlds.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -215,6 +216,32 @@ TEST_P(Documents, ATransactionBodyThatThrowsWritesNothing) {
 // The catalogue as the game writes it: one packed field holding an object of entries.
 json Catalogue(const json& entries) {
     return {{"data", entries.dump()}};
+}
+
+// A starter level's rate is the same in the catalogue (its list rows) and in its Scores
+// document (its information screen).
+TEST_P(Documents, AStarterLevelsScoresCarryTheCataloguesCounters) {
+    const auto seed = dir.path() / "seed";
+    std::filesystem::create_directories(seed / "levels");
+    const json hill = {{"MetaData", {{"LevelName", "Hill"}, {"CreatorName", "Bopvex"}}},
+                       {"results", {{"plays", 150}, {"wins", 30}, {"fails", 120}}}};
+    std::FILE* file = std::fopen((seed / "levels" / "hill.json").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(hill.dump().c_str(), file);
+    std::fclose(file);
+    std::filesystem::create_directories(dir.path() / "seeded");
+    backing = MakeBacking(GetParam(), (dir.path() / "seeded").string(), seed.string());
+
+    auto ann = Player();
+    const std::string id = "online_mapHill (by Bopvex)";
+    const auto entries = json::parse(Read(*ann, "maps", "listWithParams")->at("data").get<std::string>());
+    ASSERT_TRUE(entries.contains(id));
+    EXPECT_EQ(entries[id].value("a", 0), 150);
+    const auto scores = Read(*ann, "Scores", id);
+    ASSERT_TRUE(scores.has_value());
+    EXPECT_EQ(scores->value("TriesKey", 0), 150);
+    EXPECT_EQ(scores->value("SucessfulTriesKey", 0), 30);
+    EXPECT_EQ(scores->value("FailTriesKey", 0), 120);
 }
 
 TEST_P(Documents, ALevelBelongsToTheAccountThatFirstUploadedIt) {

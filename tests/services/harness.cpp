@@ -104,11 +104,11 @@ namespace {
 
 class LocalBacking : public Backing {
   public:
-    explicit LocalBacking(const std::string& dir) {
+    LocalBacking(const std::string& dir, const std::string& seed) {
         Error error;
         WorldOptions options;
         options.path = dir + "/world.sqlite";
-        options.seed_dir = BOPVEX_WORLD_SEED_DIR;
+        options.seed_dir = seed;
         world_ = World::Open(options, &error);
         EXPECT_TRUE(world_) << error.message;
     }
@@ -122,7 +122,7 @@ class LocalBacking : public Backing {
 
 class ServerBacking : public Backing {
   public:
-    explicit ServerBacking(const std::string& dir) : server_(dir + "/world.sqlite") {}
+    ServerBacking(const std::string& dir, const std::string& seed) : server_(dir + "/world.sqlite", seed) {}
     std::unique_ptr<WorldClient> NewClient(ServiceFaults faults) override {
         Error error;
         auto transport = MakeHttpTransport(server_.Url(), "", &error);
@@ -136,9 +136,10 @@ class ServerBacking : public Backing {
 
 }  // namespace
 
-std::unique_ptr<Backing> MakeBacking(const std::string& kind, const std::string& dir) {
-    if (kind == "server") return std::make_unique<ServerBacking>(dir);
-    return std::make_unique<LocalBacking>(dir);
+std::unique_ptr<Backing> MakeBacking(const std::string& kind, const std::string& dir,
+                                     const std::string& seed) {
+    if (kind == "server") return std::make_unique<ServerBacking>(dir, seed);
+    return std::make_unique<LocalBacking>(dir, seed);
 }
 
 std::string LoginNewDevice(Backing& b, WorldClient& c) {

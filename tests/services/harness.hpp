@@ -53,7 +53,9 @@ class Backing {
     virtual std::unique_ptr<WorldClient> NewClient(ServiceFaults faults = {}) = 0;
     MainThreadQueue queue;
 };
-std::unique_ptr<Backing> MakeBacking(const std::string& kind, const std::string& dir);
+/// A world of the given kind in the folder, seeded from the given starter world.
+std::unique_ptr<Backing> MakeBacking(const std::string& kind, const std::string& dir,
+                                     const std::string& seed = BOPVEX_WORLD_SEED_DIR);
 
 template <class T>
 struct Outcome {

@@ -10,6 +10,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/ads/ads_manager.hpp"
+#include "game/ads/watch_ad_exit_screen.hpp"
 
 namespace content::ads {
 
@@ -87,6 +88,11 @@ void TipCardView::SyncBanner() {
                  24);
     bannerText_ = banner->text;
     banner_ = engine::Handle<engine::Object>(&root);
+    // A banner opened after the level began (the one over the result screens) would cover the
+    // HUD's bar: the HUD steps down under it.
+    for (auto* margin : world.FindComponents<game::AdPlaymodeMargin>()) {
+        if (margin->margin.y < BannerHeight()) margin->Move({0, BannerHeight() / 1.55f});
+    }
 }
 
 }  // namespace content::ads

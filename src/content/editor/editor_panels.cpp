@@ -166,11 +166,12 @@ void Arrows(Object& canvas) {
         engine::Vec2 offset;
         const char* sprite;
     };
-    const float middle = (kBar + (1920 - kBottom)) / 2 / 1920;
+    // Halfway between the top bar and the bottom panels, whatever the window's height.
+    const float middle = (kBar - kBottom) / 2;
     const std::array<Arrow, 4> arrows{{{"NeedMoveCameraUp", {0.5f, 0}, {0, kBar + 60}, "up"},
-                                       {"NeedMoveCameraDown", {0.5f, 0}, {0, 1920 - kBottom - 60}, "down"},
-                                       {"NeedMoveCameraLeft", {0, middle}, {60, 0}, "left"},
-                                       {"NeedMoveCameraRight", {1, middle}, {-60, 0}, "right"}}};
+                                       {"NeedMoveCameraDown", {0.5f, 1}, {0, -kBottom - 60}, "down"},
+                                       {"NeedMoveCameraLeft", {0, 0.5f}, {60, middle}, "left"},
+                                       {"NeedMoveCameraRight", {1, 0.5f}, {-60, middle}, "right"}}};
     for (const Arrow& a : arrows) {
         Object& o = kit::Node(canvas, a.tag);
         o.tag = a.tag;

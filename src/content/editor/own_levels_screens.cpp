@@ -115,7 +115,8 @@ game::CreateNewLevelScreen& NameDialog(engine::Engine& engine, game::ChooseSizeS
     auto& dialog = screen.Add<game::CreateNewLevelScreen>();
     Object& panel = kit::Panel(screen, {90, 560, 900, 0});
     kit::Title(panel, "New level");
-    eui::InputField& input = kit::TextInput(panel, "Level name", eui::InputField::Content::Name, 24);
+    // A level's name may hold blanks and signs; the dialog says which names it refuses, and why.
+    eui::InputField& input = kit::TextInput(panel, "Level name", eui::InputField::Content::Standard, 24);
     input.GetObject().name = "LevelName";
     dialog.inputField = input;
     eui::Text& reason = kit::Label(panel, "", theme::kSmallSize, theme::kRed, eui::Align::Center, true);

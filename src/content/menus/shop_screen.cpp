@@ -64,6 +64,10 @@ void Tile(Object& o, Vec2 picture) {
 
 Object& Grid(Object& screen, const char* name) {
     Object& grid = kit::Place(screen, {50, 1000, 980, 680}, name);
+    // The grid hangs under the tabs above it, and moves with them in a tall window.
+    auto& place = *grid.Get<eui::RectTransform>();
+    place.anchorMin.y = place.anchorMax.y = 0.5f;
+    place.position.y = 1000 - 960;
     auto& layout = grid.Add<eui::LayoutGroup>();
     layout.kind = eui::LayoutGroup::Kind::Grid;
     layout.cellSize = kTile;

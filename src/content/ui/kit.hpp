@@ -32,7 +32,8 @@ namespace eui = engine::ui;
 
 /// A full-window canvas with the backdrop colour.
 Object& Screen(engine::Engine& engine, int sortOrder = 0, engine::Color backdrop = theme::kBackdrop);
-/// A rectangle placed by the top left corner on the canvas (or in a parent without layout).
+/// A rectangle placed by the top left corner on the canvas (or in a parent without layout). On
+/// the canvas, a tall window moves it with the nearer edge (see kit_basics.cpp).
 Object& Place(Object& parent, engine::Rect area, std::string name = "area");
 /// A rounded panel whose children stack in a column; a height of 0 fits its content.
 Object& Panel(Object& parent, engine::Rect area);

@@ -1,4 +1,6 @@
 // Screens, panels, layouts and text of the kit.
+#include <algorithm>
+
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/ui/canvas.hpp"
@@ -41,9 +43,39 @@ Object& Screen(Engine& engine, int sortOrder, Color backdrop) {
     return o;
 }
 
+namespace {
+
+// The reference height of the canvas when the parent is as tall as it (the canvas itself, or
+// rectangles stretched over it), else 0.
+float CanvasHeight(Object& parent) {
+    for (Object* o = &parent; o; o = o->Parent()) {
+        if (auto* canvas = o->Get<eui::Canvas>()) return canvas->referenceSize.y;
+        const auto* rt = o->Get<eui::RectTransform>();
+        if (!rt || rt->anchorMin.y != 0 || rt->anchorMax.y != 1 || rt->size.y != 0) return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
 Object& Place(Object& parent, Rect area, std::string name) {
     Object& o = Node(parent, std::move(name));
-    o.Get<eui::RectTransform>()->At({0, 0}, {area.w, area.h}, {area.x, area.y});
+    auto& rt = *o.Get<eui::RectTransform>();
+    rt.At({0, 0}, {area.w, area.h}, {area.x, area.y});
+    const float height = CanvasHeight(parent);
+    if (height <= 0) return o;
+    // A tall window makes the canvas taller than its reference: what stands in its top third
+    // stays at the top, in its bottom third keeps its distance to the bottom, and in between
+    // keeps its place about the middle. What spans the whole height stretches with it.
+    if (area.h >= height) {
+        rt.anchorMax.y = 1;
+        rt.size.y = area.h - height;
+        return o;
+    }
+    const float middle = area.y + std::max(area.h, 0.0f) / 2;
+    const float anchor = middle < height / 3 ? 0.0f : middle > height * 2 / 3 ? 1.0f : 0.5f;
+    rt.anchorMin.y = rt.anchorMax.y = anchor;
+    rt.position.y = area.y - height * anchor;
     return o;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The root of a UI: a reference area (1080 x 1920) scaled to fit the window whole and centred,
-// so a wide window shows the portrait view between bars. Canvases draw by sort order, the
-// higher on top, and the one on top is hit first.
+// The root of a UI: a reference area (1080 x 1920) scaled to the window. A wider window shows it
+// whole and centred, between bars; a taller one (a modern phone) scales it by width and lets it
+// grow in height, so what is anchored to the top or the bottom sits at the window's edge.
+// Canvases draw by sort order, the higher on top, and the one on top is hit first.
 #include "engine/scene/component.hpp"
 #include "engine/scene/math.hpp"
 
@@ -10,6 +11,7 @@ namespace engine::ui {
 struct CanvasFit {
     float scale = 1.0f;
     Vec2 offset;  // window pixels of the reference area's top left
+    Vec2 area;    // the laid-out area in reference pixels: the reference, taller in a tall window
     [[nodiscard]] Vec2 ToScreen(Vec2 reference) const { return offset + reference * scale; }
     [[nodiscard]] Vec2 ToReference(Vec2 screen) const { return (screen - offset) / scale; }
 };

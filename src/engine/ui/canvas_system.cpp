@@ -22,7 +22,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 // Where the canvas's reference area lies in the window.
 Rect ReferenceArea(const Canvas& canvas) {
     const Vec2 at = canvas.fit.ToScreen({0, 0});
-    return {at.x, at.y, canvas.referenceSize.x * canvas.fit.scale, canvas.referenceSize.y * canvas.fit.scale};
+    return {at.x, at.y, canvas.fit.area.x * canvas.fit.scale, canvas.fit.area.y * canvas.fit.scale};
 }
 
 bool IsNestedCanvas(const Canvas& canvas) {
@@ -80,7 +80,7 @@ void CanvasSystem::Layout(Engine& engine) {
     for (Canvas* canvas : SortedCanvases(engine)) {
         canvas->fit = FitCanvas(canvas->referenceSize, window_);
         scale_ = canvas->fit.scale;
-        const Rect root{0, 0, canvas->referenceSize.x, canvas->referenceSize.y};
+        const Rect root{0, 0, canvas->fit.area.x, canvas->fit.area.y};
         Object& object = canvas->GetObject();
         // The canvas's own picture (a backdrop) fills the window; like a phone's screen, the
         // reference area ends its children: what reaches past it in a wider or taller window is

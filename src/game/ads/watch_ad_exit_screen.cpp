@@ -46,11 +46,14 @@ void AdPlaymodeMargin::Start() {
 }
 
 void AdPlaymodeMargin::Move(engine::Vec2 size) {
-    margin = {size.x * 1.55f, size.y * 1.55f};
+    const engine::Vec2 wanted{size.x * 1.55f, size.y * 1.55f};
+    const engine::Vec2 step = wanted - margin;
+    margin = wanted;
     ads::Log(fmt::format("move {0}", margin.y));
-    // The banner is at the top and y grows down here: out of its way is down.
+    // The banner is at the top and y grows down here: out of its way is down. Only the change
+    // is applied, so the start and a banner opened later do not both step the HUD.
     for (auto& t : transforms) {
-        if (t.Alive()) t->position = {t->position.x - margin.x, t->position.y + margin.y};
+        if (t.Alive()) t->position = {t->position.x - step.x, t->position.y + step.y};
     }
 }
 

@@ -30,7 +30,8 @@ class WatchAdExitScreen : public Screen {
     bool wired_ = false;
 };
 
-/// Moves HUD rectangles down out of the way of the in-play banner when it is created.
+/// Moves HUD rectangles down out of the way of the in-play banner when it is created, and of a
+/// banner that opens over the result screens.
 class AdPlaymodeMargin : public engine::Component {
   public:
     std::vector<engine::Handle<engine::ui::RectTransform>> transforms;

@@ -111,7 +111,12 @@ void World::Impl::Seed(const std::string& dir) {
                          {"k", now},
                          {"l", now}};
         // Plays, records and votes are counted in the level's Scores document, which must exist.
-        json scores = {{"Creator", creator}};
+        // It starts from the same counters as the catalogue: the level's information screen
+        // reads this document, its list rows the catalogue, and both must show one rate.
+        json scores = {{"Creator", creator},
+                       {"TriesKey", counter("plays")},
+                       {"SucessfulTriesKey", counter("wins")},
+                       {"FailTriesKey", counter("fails")}};
         ApplyWrite("", "set", "Scores", id, &scores);
         ids.push_back(id);
     }

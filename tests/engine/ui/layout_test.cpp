@@ -9,9 +9,11 @@ struct WindowCase {
     Vec2 window;
     float scale;
     Vec2 offset;
+    float height;  // of the laid-out area, in reference pixels
 };
 
-// The canvas keeps the portrait view whole and centred, whatever the window.
+// A wide window shows the portrait view whole and centred; a taller one scales it by width
+// and lets it grow, so the top and bottom anchors meet the window's edges.
 TEST_F(UiTest, AnchorsFollowTheCanvasOnEveryWindow) {
     Object& canvas = MakeCanvas();
     Object& corner = engine.CreateObject("corner", &canvas);
@@ -20,13 +22,16 @@ TEST_F(UiTest, AnchorsFollowTheCanvasOnEveryWindow) {
     cornerRect.pivot = {1, 0};
     cornerRect.size = {200, 100};
     cornerRect.position = {-20, 20};
+    Object& foot = engine.CreateObject("foot", &canvas);
+    auto& footRect = foot.Add<RectTransform>().At({0, 1}, {300, 120}, {30, -40});
     Object& fill = engine.CreateObject("fill", &canvas);
     auto& fillRect = fill.Add<RectTransform>().Stretch(40, 100, 40, 300);
 
     for (const WindowCase& c :
-         {WindowCase{{540, 960}, 0.5f, {0, 0}}, WindowCase{{1080, 2340}, 1.0f, {0, 210}},
-          WindowCase{{1920, 1080}, 0.5625f, {656.25f, 0}}}) {
-        SCOPED_TRACE(c.window.x);
+         {WindowCase{{540, 960}, 0.5f, {0, 0}, 1920}, WindowCase{{1080, 2340}, 1.0f, {0, 0}, 2340},
+          WindowCase{{540, 1170}, 0.5f, {0, 0}, 2340},
+          WindowCase{{1920, 1080}, 0.5625f, {656.25f, 0}, 1920}}) {
+        SCOPED_TRACE(c.window.y);
         canvases->SetWindowSize(c.window);
         Frame();
         EXPECT_EQ(cornerRect.LocalRect(), (Rect{860, 20, 200, 100}));
@@ -34,9 +39,19 @@ TEST_F(UiTest, AnchorsFollowTheCanvasOnEveryWindow) {
         EXPECT_FLOAT_EQ(s.x, c.offset.x + 860 * c.scale);
         EXPECT_FLOAT_EQ(s.y, c.offset.y + 20 * c.scale);
         EXPECT_FLOAT_EQ(s.w, 200 * c.scale);
-        EXPECT_EQ(fillRect.LocalRect(), (Rect{40, 100, 1000, 1520}));
-        EXPECT_FLOAT_EQ(fillRect.ScreenRect().h, 1520 * c.scale);
+        EXPECT_EQ(footRect.LocalRect(), (Rect{30, c.height - 160, 300, 120}));
+        EXPECT_FLOAT_EQ(footRect.ScreenRect().y + footRect.ScreenRect().h,
+                        c.offset.y + (c.height - 40) * c.scale);
+        EXPECT_EQ(fillRect.LocalRect(), (Rect{40, 100, 1000, c.height - 400}));
+        EXPECT_FLOAT_EQ(fillRect.ScreenRect().h, (c.height - 400) * c.scale);
     }
+    // In a tall window nothing is cut: the area reaches the window's bottom, and is hit there.
+    canvases->SetWindowSize({1080, 2340});
+    Frame();
+    EXPECT_EQ(canvases->Raycast({100, 2250}), nullptr);
+    Object& low = MakeBox(canvas, {0, 2200, 200, 100});
+    Frame();
+    EXPECT_EQ(canvases->Raycast({100, 2250}), &low);
 }
 
 // A picture that reaches past the portrait view is cut at its edge in a wide window, as it
