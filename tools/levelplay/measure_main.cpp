@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 
+#include "game/ads/results_ads.hpp"
 #include "game/foundation/difficulty_colors.hpp"
 #include "support/game_launch.hpp"
 #include "tools/levelmap/level_map.hpp"
@@ -22,6 +23,9 @@
 #include "tools/levelplay/level_run.hpp"
 
 namespace {
+
+// A period of results no measure reaches.
+constexpr int kNoCard = 1 << 30;
 
 using levelplay::TouchList;
 
@@ -91,6 +95,10 @@ int main(int argc, char** argv) {
             // keep between plays does not reach the next level.
             support::Harness game(support::Game());
             if (!support::ReachMenu(game)) throw std::runtime_error("the game did not reach its menu");
+            // A person closes the tip card that follows every few results; the measure never sees
+            // one, so that a card cannot stand between later plays and the robot.
+            game::WinAds::remote_Wins_For_Short_Ad = kNoCard;
+            game::DefeatAds::remote_Defeats_For_Short_Ad = kNoCard;
             // As the replay test plays it: some pieces keep state from one play to the next.
             levelplay::PlayLevel(game, level, {}, {.afterLastGesture = 12.0});
             const levelplay::Plan plan = levelplay::ReadPlan(game, level, touches);
