@@ -2,6 +2,8 @@
 
 #include "account_world.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/accounts/ladder.hpp"
 #include "game/accounts/profile_rules.hpp"
 #include "game/accounts/social_share.hpp"
@@ -112,6 +114,63 @@ TEST(Ladders, PagesFromTheBackend) {
     EXPECT_EQ(ladder.elements.size(), 1u);
     EXPECT_FALSE(next.ActiveSelf());
     EXPECT_TRUE(prev.ActiveSelf());
+}
+
+TEST(Ladders, EachRowWearsItsPlayersLook) {
+    struct Case {
+        const char* avatar;
+        int skin, hat;
+    } cases[] = {{"", 0, 0}, {"3|5", 3, 5}, {"2", 2, 0}, {"x|4", 0, 4}, {"1|y", 1, 0}};
+    for (const Case& c : cases) {
+        const AvatarLook look = ParseAvatarLook(c.avatar);
+        EXPECT_EQ(look.skin, c.skin) << c.avatar;
+        EXPECT_EQ(look.hat, c.hat) << c.avatar;
+    }
+
+    AccountWorld w;
+    // "dressed" wears skin 2 and hat 1 and leads; "plain" has never been to the shop; "newer"
+    // wears items this game does not have.
+    const std::pair<const char*, const char*> players[] = {
+        {"dressed", "2|1"}, {"plain", ""}, {"newer", "9|9"}};
+    int score = 30;
+    for (auto [id, avatar] : players) {
+        bool done = false;
+        w.client->LoginWithCustomId(id, true, {w.life, [](const auto&) {}, nullptr});
+        if (*avatar) w.client->SetAvatarUrl(avatar, {w.life, [](const auto&) {}, nullptr});
+        w.client->UpdateStatistics({{"money", score--}},
+                                   {w.life, [&](const auto&) { done = true; }, nullptr});
+        ASSERT_TRUE(w.RunUntil([&] { return done; }));
+    }
+    engine::Object& root = w.engine->CreateObject("ladder");
+    root.SetActive(false);
+    engine::Object& rows = w.engine->CreateObject("rows", &root);
+    Ladder& ladder = root.Add<Ladder>();
+    ladder.charName = "money";
+    ladder.type = LadderType::rich;
+    ladder.holder = &rows;
+    ladder.skinHeads = {"head0", "head1", "head2"};
+    ladder.hatPictures = {"", "cap"};
+    ladder.rowTemplate = [&w](engine::Object& row) {
+        auto& entry = row.Add<LadderEntry>();
+        for (auto [part, name] : {std::pair{&entry.iconSkin, "head"}, std::pair{&entry.hatSkin, "hat"}}) {
+            engine::Object& o = w.engine->CreateObject(name, &row);
+            o.Add<engine::ui::RectTransform>();
+            *part = &o.Add<engine::ui::Image>();
+        }
+    };
+    root.SetActive(true);
+    ASSERT_TRUE(w.RunUntil([&] { return !ladder.loading; }));
+    ASSERT_EQ(ladder.elements.size(), 3u);
+    const auto shown = [&](size_t row, const char* part) -> const engine::ui::Image& {
+        return *ladder.elements[row]->FindChild(part)->Get<engine::ui::Image>();
+    };
+    EXPECT_EQ(shown(0, "head").sprite.asset, "head2");
+    EXPECT_EQ(shown(0, "hat").sprite.asset, "cap");
+    EXPECT_TRUE(shown(0, "hat").Enabled());
+    for (size_t row : {1u, 2u}) {
+        EXPECT_EQ(shown(row, "head").sprite.asset, "head0") << row;
+        EXPECT_FALSE(shown(row, "hat").Enabled()) << row;
+    }
 }
 
 TEST(Sharing, TextNamesTheLevelAndItsCreator) {

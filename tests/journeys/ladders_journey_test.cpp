@@ -9,9 +9,11 @@
 #include <sstream>
 
 #include "engine/storage/preferences.hpp"
+#include "game/accounts/account_services.hpp"
 #include "game/accounts/backend_auth_service.hpp"
 #include "game/accounts/backend_controller.hpp"
 #include "game/accounts/ladder.hpp"
+#include "game/menus/shop_robot_skin.hpp"
 #include "harness.hpp"
 #include "support/game_launch.hpp"
 #include "support/separate_process.hpp"
@@ -88,6 +90,11 @@ TEST(LaddersJourney, TwoPlayersOnOneServerSeeEachOtherAndNoSecretIsKept) {
         ASSERT_TRUE(support::ReachMenu(game));
         WaitForPlayerData(game);
         Earn(game, 250);
+        // Dressed as the shop dresses a player: skin 3 and hat 4 on the backend profile.
+        services::Lifetime life = services::MakeLifetime();
+        game::AccountServices::Get().backend->SetAvatarUrl(game::RobotSkin::AvatarText(3, 4),
+                                                           {life, [](const services::Done&) {}, nullptr});
+        game.Seconds(1);
     });
 
     support::RunInSeparateProcess([&] {
@@ -135,6 +142,10 @@ TEST(LaddersJourney, TwoPlayersOnOneServerSeeEachOtherAndNoSecretIsKept) {
         EXPECT_EQ(names[1], "Bo42");
         EXPECT_EQ(rich->self->value->text, "120") << "the player's own row";
         for (auto& row : rich->elements) EXPECT_TRUE(row->ActiveInHierarchy()) << "the rows show";
+        auto* leader = rich->elements[0]->Get<game::LadderEntry>();
+        EXPECT_EQ(leader->iconSkin->sprite.asset, "sprites/shop/skin_berry_head.svg") << "the leader's skin";
+        EXPECT_EQ(leader->hatSkin->sprite.asset, "sprites/shop/hat_top.svg") << "the leader's hat";
+        EXPECT_FALSE(rich->elements[1]->Get<game::LadderEntry>()->hatSkin->Enabled()) << "a bare head";
 
         engine::Preferences::Shared().Save();
         ExpectNoSecrets(second, game::BackendAuthService::RememberMeId());

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/menus/shop_items.hpp"
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
@@ -222,6 +223,23 @@ constexpr LadderTab kLadders[] = {{"Level", "playerExpKey", game::LadderType::ex
                                   {"Rich", "money", game::LadderType::rich},
                                   {"X-lives", "30LivesBestKey", game::LadderType::xLives}};
 
+// The player's robot on a row: the head in the skin's colours with the robot's face, and the hat,
+// at a third of the shop preview's size.
+void RobotLook(Object& row, game::LadderEntry& entry) {
+    Object& look = kit::Node(row, "look");
+    look.Get<eui::RectTransform>()->At({0, 0.5f}, {80, 80}, {244, 0});
+    const auto part = [&look](const char* name, engine::Rect area, const std::string& asset) -> eui::Image& {
+        Object& o = kit::Node(look, name);
+        o.Get<eui::RectTransform>()->At({0, 0}, {area.w, area.h}, {area.x, area.y});
+        return kit::Paint(o, {asset, {area.w, area.h}, 0}, {1, 1, 1, 1});
+    };
+    entry.iconSkin = &part("head", {0, 24, 80, 50}, "sprites/robot/head.svg");
+    part("face", {9, 34, 62, 34}, "sprites/robot/face.svg");
+    part("eyes", {19, 42, 42, 18}, "sprites/robot/eyes.svg");
+    entry.hatSkin = &part("hat", {15, -6, 50, 30}, "");
+    entry.hatSkin->SetEnabled(false);  // until the row knows the player's hat
+}
+
 void LadderRow(Object& o) {
     o.Add<eui::RectTransform>();
     kit::Want(o, -1, theme::kRowHeight);
@@ -232,7 +250,8 @@ void LadderRow(Object& o) {
     icon.Get<eui::RectTransform>()->At({0, 0.5f}, {76, 76}, {150, 0});
     entry.icon = &kit::Paint(icon, {}, {1, 1, 1, 1});
     entry.icon->SetEnabled(false);  // until the row knows its rank
-    entry.Name = &kit::Overlay(o, "", theme::kBodySize, theme::kText, eui::Align::Start, true, 250, 220);
+    RobotLook(o, entry);
+    entry.Name = &kit::Overlay(o, "", theme::kBodySize, theme::kText, eui::Align::Start, true, 340, 220);
     entry.Name->plain = true;  // a player's name
     entry.value = &kit::Overlay(o, "", theme::kBodySize, theme::kGold, eui::Align::End, true, 0, 30);
 }
@@ -255,6 +274,7 @@ Object& LadderPanel(Object& parent, const LadderTab& tab) {
     ladder.colors.top10 = ladder.colors.top100 = theme::kCyan;
     ladder.colors.top300 = ladder.colors.top1000 = ladder.colors.topOther = theme::kText;
     ladder.rowTemplate = LadderRow;
+    menus::FillLadderLooks(ladder);
     Object& buttons = kit::ButtonRow(panel);
     ladder.pageSwitchButtonPrev = &kit::DarkButton(buttons, "Previous");
     ladder.pageSwitchButtonNext = &kit::DarkButton(buttons, "Next");

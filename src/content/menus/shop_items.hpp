@@ -4,8 +4,9 @@
 #include <array>
 
 namespace game {
+class Ladder;
 class RobotSkin;
-}
+}  // namespace game
 
 namespace content::menus {
 
@@ -19,5 +20,7 @@ inline constexpr std::array<int, kHats.size()> kHatPrices = {0,   60,  80,  80, 
 
 /// Gives a robot's dresser every skin and hat (skin 0 is the robot's own look, hat 0 none).
 void FillWardrobe(game::RobotSkin& skin);
+/// Gives a ladder the same catalogue, to show each player's look on their row.
+void FillLadderLooks(game::Ladder& ladder);
 
 }  // namespace content::menus

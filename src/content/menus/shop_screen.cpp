@@ -6,6 +6,7 @@
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
+#include "game/accounts/ladder.hpp"
 #include "game/foundation/screen.hpp"
 #include "game/menus/shop_coin_pill.hpp"
 #include "game/menus/shop_prices.hpp"
@@ -127,6 +128,14 @@ void FillWardrobe(game::RobotSkin& skin) {
     skin.skins.front() = {"sprites/robot/head.svg", "sprites/robot/body.svg", "sprites/robot/legs.svg"};
     for (const char* name : kHats) skin.Hat_sprites.push_back(ShopSprite(std::string("hat_") + name));
     skin.Hat_sprites.front().clear();
+}
+
+void FillLadderLooks(game::Ladder& ladder) {
+    for (const char* name : kSkins)
+        ladder.skinHeads.push_back(ShopSprite(std::string("skin_") + name + "_head"));
+    ladder.skinHeads.front() = "sprites/robot/head.svg";
+    for (const char* name : kHats) ladder.hatPictures.push_back(ShopSprite(std::string("hat_") + name));
+    ladder.hatPictures.front().clear();
 }
 
 game::Screen& BuildShopScreen(engine::Engine& engine) {

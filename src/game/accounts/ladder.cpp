@@ -23,6 +23,17 @@ void LadderEntry::SetIcon(const Picture& picture, bool active) {
     image->SetEnabled(active);
 }
 
+void LadderEntry::SetSkinIcon(const std::string& head, const std::string& hat) {
+    if (engine::ui::Image* image = iconSkin.Get()) {
+        image->sprite.asset = head;
+        image->SetEnabled(!head.empty());
+    }
+    if (engine::ui::Image* image = hatSkin.Get()) {
+        image->sprite.asset = hat;
+        image->SetEnabled(!hat.empty());
+    }
+}
+
 void LadderEntry::SetIconSize(float scale) {
     iconSize = scale;
     if (engine::ui::Image* image = icon.Get()) image->GetTransform().SetLocalScale({scale, scale});
@@ -122,6 +133,15 @@ void Ladder::SetEntryData(const services::LeaderboardEntry& entry, LadderEntry& 
     row.SetIcon(icon.picture, icon.shown);
     if (icon.scale != 1.0f) row.SetIconSize(icon.scale);
     row.SetColor(LadderRowColor(type, entry.position, colors));
+    // A look beyond the catalogue (a newer game's item) shows the plain robot.
+    const AvatarLook look = ParseAvatarLook(entry.avatar_url);
+    const auto pick = [](const std::vector<std::string>& list, int index) {
+        return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)]
+                                                                      : std::string();
+    };
+    std::string head = pick(skinHeads, look.skin);
+    if (head.empty()) head = pick(skinHeads, 0);
+    row.SetSkinIcon(head, pick(hatPictures, look.hat));
 }
 
 }  // namespace game

@@ -19,9 +19,13 @@ class LadderEntry : public engine::Component {
   public:
     engine::Handle<engine::ui::Text> pos, Name, value;
     engine::Handle<engine::ui::Image> icon;
+    /// The player's robot look: its head in the skin's colours and its hat.
+    engine::Handle<engine::ui::Image> iconSkin, hatSkin;
     float iconSize = 1.0f;
 
     void Set(int position, const std::string& name, int statistic);
+    /// Pictures by asset name; an empty hat (the bare head) hides the hat.
+    void SetSkinIcon(const std::string& head, const std::string& hat);
     void SetIcon(const Picture& picture, bool active);
     void SetIconSize(float scale);
     void SetColor(engine::Color color);
@@ -34,6 +38,8 @@ class Ladder : public engine::Component {
     engine::Handle<engine::Object> holder;
     LadderColors colors;
     LadderType type = LadderType::exp;
+    /// The shop's robot look catalogue: each skin's head picture and each hat's picture, by number.
+    std::vector<std::string> skinHeads, hatPictures;
     int page = 0;
     int pageSize = 100;
     engine::Handle<engine::ui::Button> pageSwitchButtonNext, pageSwitchButtonPrev;

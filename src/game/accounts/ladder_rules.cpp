@@ -1,6 +1,30 @@
 #include "game/accounts/ladder_rules.hpp"
 
+#include <charconv>
+
+#include "engine/scene/log.hpp"
+
 namespace game {
+
+namespace {
+
+int WholeNumberOr0(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+}  // namespace
+
+AvatarLook ParseAvatarLook(const std::string& avatar) {
+    if (avatar.empty()) return {};
+    const std::string_view text(avatar);
+    const size_t bar = text.find('|');
+    AvatarLook look{WholeNumberOr0(text.substr(0, bar)),
+                    bar == std::string_view::npos ? 0 : WholeNumberOr0(text.substr(bar + 1))};
+    engine::log::Info("skin={}| hat={}", look.skin, look.hat);
+    return look;
+}
 
 engine::Color LadderRowColor(LadderType type, int p, const LadderColors& c) {
     if (type == LadderType::exp) {

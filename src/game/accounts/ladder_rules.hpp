@@ -1,6 +1,8 @@
 #pragma once
 // The ladders: the backend's leaderboards of the player statistics, in pages of 100 rows with the
 // player's own row apart. Each ladder's type picks the rank icon and the colour rule of its rows.
+#include <string>
+
 #include "engine/scene/math.hpp"
 #include "game/accounts/exp_tables.hpp"
 
@@ -24,5 +26,12 @@ struct LadderIcon {
     float scale = 1.0f;
 };
 LadderIcon LadderRankIcon(LadderType type, int value);
+
+/// The robot look a row shows, from the avatar text the shop stores: the skin number, "|", the hat
+/// number. An empty text, or a part that is not a whole number, counts 0.
+struct AvatarLook {
+    int skin = 0, hat = 0;
+};
+AvatarLook ParseAvatarLook(const std::string& avatar);
 
 }  // namespace game

@@ -28,6 +28,7 @@ struct LeaderboardEntry {
     std::string player_id;
     std::string display_name;
     std::int64_t value = 0;
+    std::string avatar_url;  // the player's robot look, as the shop stores it
 };
 
 using Statistics = std::map<std::string, std::int64_t>;

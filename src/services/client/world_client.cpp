@@ -214,7 +214,7 @@ std::vector<LeaderboardEntry> ToBoard(const wire::json& a) {
     std::vector<LeaderboardEntry> out;
     for (const auto& e : a) {
         out.push_back({e.value("position", 0), e.value("player_id", ""), e.value("display_name", ""),
-                       e.value("value", std::int64_t{0})});
+                       e.value("value", std::int64_t{0}), e.value("avatar_url", "")});
     }
     return out;
 }

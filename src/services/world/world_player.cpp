@@ -44,12 +44,14 @@ json Board(World::Impl& w, const std::string& stat, std::int64_t start, std::int
     json out = json::array();
     std::int64_t position = start;
     for (auto& row : rows) {
-        db::Statement name(*w.db, "SELECT COALESCE(display_name, '') FROM players WHERE id=?");
-        name.Bind(1, row.player);
+        db::Statement who(*w.db, "SELECT COALESCE(display_name, ''), avatar_url FROM players WHERE id=?");
+        who.Bind(1, row.player);
+        const bool known = who.Step();
         out.push_back({{"position", position++},
                        {"player_id", std::move(row.player)},
-                       {"display_name", name.Step() ? name.Text(0) : std::string()},
-                       {"value", row.value}});
+                       {"display_name", known ? who.Text(0) : std::string()},
+                       {"value", row.value},
+                       {"avatar_url", known ? who.Text(1) : std::string()}});
     }
     return out;
 }
