@@ -200,16 +200,29 @@ int WithFullDisk(size_t bytes, const std::function<int()>& body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
-TEST(Crash, AFullDiskFailsTheSaveAndKeepsTheOldData) {
-    const fs::path folder = Fresh("full");
+fs::path PrefsFile(const fs::path& folder) {
+    return folder / "prefs.json";
+}
+
+/// The data a failing disk must keep: a level saved in `folder` (the data folder from now on) and
+/// a preference file beside it.
+void SaveOldData(const fs::path& folder) {
     engine::paths::SetDataFolder(folder);
     game::SaveManager::SaveLevel(Numbered(1));
-    const fs::path prefsFile = folder / "prefs.json";
-    {
-        engine::Preferences prefs(prefsFile);
-        prefs.SetString("Name", "before");
-        ASSERT_TRUE(prefs.Save());
-    }
+    engine::Preferences prefs(PrefsFile(folder));
+    prefs.SetString("Name", "before");
+    ASSERT_TRUE(prefs.Save());
+}
+
+void ExpectOldData(const fs::path& folder) {
+    EXPECT_EQ(game::SaveManager::LoadLevel("Crash").StructInfo.TimeLimit, Numbered(1).StructInfo.TimeLimit);
+    EXPECT_EQ(engine::Preferences(PrefsFile(folder)).GetString("Name"), "before");
+}
+
+TEST(Crash, AFullDiskFailsTheSaveAndKeepsTheOldData) {
+    const fs::path folder = Fresh("full");
+    ASSERT_NO_FATAL_FAILURE(SaveOldData(folder));
+    const fs::path prefsFile = PrefsFile(folder);
     // The level save throws (the editor shows it as failed); the preference save answers false.
     EXPECT_EQ(WithFullDisk(4096,
                            [] {
@@ -232,8 +245,7 @@ TEST(Crash, AFullDiskFailsTheSaveAndKeepsTheOldData) {
                            }),
               0)
         << "a preference save on a full disk answered success";
-    EXPECT_EQ(game::SaveManager::LoadLevel("Crash").StructInfo.TimeLimit, Numbered(1).StructInfo.TimeLimit);
-    EXPECT_EQ(engine::Preferences(prefsFile).GetString("Name"), "before");
+    ExpectOldData(folder);
     fs::remove_all(folder);
 }
 
@@ -291,14 +303,8 @@ int ReadOnlyWorld(const std::string& path, const std::string& ticket) {
 
 TEST(Crash, AReadOnlyDiskFailsEverySaveAndKeepsTheOldData) {
     const fs::path folder = Fresh("readonly");
-    engine::paths::SetDataFolder(folder);
-    game::SaveManager::SaveLevel(Numbered(1));
-    const fs::path prefsFile = folder / "prefs.json";
-    {
-        engine::Preferences prefs(prefsFile);
-        prefs.SetString("Name", "before");
-        ASSERT_TRUE(prefs.Save());
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveOldData(folder));
+    const fs::path prefsFile = PrefsFile(folder);
     // Two worlds: one closed cleanly, one left as a killed server leaves it, its log not yet copied back.
     const std::string closed = (folder / "closed.sqlite").string(),
                       killed = (folder / "killed.sqlite").string();
@@ -355,8 +361,7 @@ TEST(Crash, AReadOnlyDiskFailsEverySaveAndKeepsTheOldData) {
     }
 
     // Writable again: everything is as it was before.
-    EXPECT_EQ(game::SaveManager::LoadLevel("Crash").StructInfo.TimeLimit, Numbered(1).StructInfo.TimeLimit);
-    EXPECT_EQ(engine::Preferences(prefsFile).GetString("Name"), "before");
+    ExpectOldData(folder);
     for (const std::string& path : {closed, killed}) {
         services::Error error;
         services::WorldOptions options;

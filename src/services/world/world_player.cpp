@@ -26,6 +26,16 @@ std::vector<std::string> Keys(const json& r) {
     return keys;
 }
 
+// The (key, value) rows of a statement as an object: only the named keys, or every one when none is.
+json KeyValues(db::Statement& s, const std::vector<std::string>& keys) {
+    json out = json::object();
+    while (s.Step()) {
+        auto key = s.Text(0);
+        if (keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) out[key] = s.Text(1);
+    }
+    return out;
+}
+
 // A page of the ladder from `start`, or the page around `player` when one is given (from the top when
 // the player has no value yet). The order comes from the ladder kept in memory, the names from the
 // request's snapshot.
@@ -174,21 +184,14 @@ void World::Impl::AddPlayerRoutes(std::map<std::string, Route>& routes) {
                                   return Board(w, stat, 0, Integer(r, "count", 1, 100), &player);
                               },
                               Access::kRead};
-    routes["userdata.get"] = {
-        [](Impl& w, const json& r, const std::string&) {
-            std::string player = Text(r, "player_id", 1, 64);
-            json out = json::object();
-            auto keys = Keys(r);
-            db::Statement s(*w.db, "SELECT key, value FROM user_data WHERE player_id=?");
-            s.Bind(1, player);
-            while (s.Step()) {
-                auto key = s.Text(0);
-                if (keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end())
-                    out[key] = s.Text(1);
-            }
-            return out;
-        },
-        Access::kRead};
+    routes["userdata.get"] = {[](Impl& w, const json& r, const std::string&) {
+                                  std::string player = Text(r, "player_id", 1, 64);
+                                  db::Statement s(*w.db,
+                                                  "SELECT key, value FROM user_data WHERE player_id=?");
+                                  s.Bind(1, player);
+                                  return KeyValues(s, Keys(r));
+                              },
+                              Access::kRead};
     routes["userdata.update"] = {[](Impl& w, const json& r, const std::string& ticket) {
         std::string player = w.PlayerOf(ticket);
         const json& values = r.at("values");
@@ -209,15 +212,8 @@ void World::Impl::AddPlayerRoutes(std::map<std::string, Route>& routes) {
         return json::object();
     }};
     routes["title.get"] = {[](Impl& w, const json& r, const std::string&) {
-                               auto keys = Keys(r);
-                               json out = json::object();
                                db::Statement s(*w.db, "SELECT key, value FROM title_data");
-                               while (s.Step()) {
-                                   auto key = s.Text(0);
-                                   if (keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end())
-                                       out[key] = s.Text(1);
-                               }
-                               return out;
+                               return KeyValues(s, Keys(r));
                            },
                            Access::kRead};
 }
