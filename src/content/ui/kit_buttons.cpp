@@ -13,15 +13,7 @@ eui::Text& Overlay(Object& parent, std::string text, float size, Color color, eu
     Object& o = Node(parent, "text");
     o.Get<eui::RectTransform>()->Stretch(left, top, right, bottom);
     o.Add<eui::LayoutElement>().ignoreLayout = true;
-    auto& t = o.Add<eui::Text>();
-    t.text = std::move(text);
-    t.size = size;
-    t.color = color;
-    t.horizontal = align;
-    t.bold = bold;
-    t.bestFit = true;
-    t.minSize = size * 0.6f;
-    return t;
+    return WriteFitted(o, std::move(text), size, color, align, bold);
 }
 
 eui::Button& Button(Object& parent, std::string label, Style style) {
