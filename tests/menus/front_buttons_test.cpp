@@ -56,6 +56,7 @@ TEST(FrontButtons, APressSoundsOnceAndOpeningAScreenIsReported) {
     EXPECT_TRUE(Shown(game, "Settings"));
     EXPECT_EQ(Voices(), 1) << "the kit's click";
     EXPECT_NE(DesignEvents(game).find("open:Settings"), std::string::npos);
+    EXPECT_NE(game.CannotPress("GamePageButton"), "") << "no store page is configured";
 
     game.Frames(60);
     ASSERT_TRUE(game.Press("SettingsBack"));

@@ -5,6 +5,7 @@
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
+#include "game/accounts/account_services.hpp"
 #include "game/accounts/orientation.hpp"
 #include "game/foundation/settings/small_buttons.hpp"
 #include "game/menus/shop_coin_pill.hpp"
@@ -84,6 +85,15 @@ game::Screen& BuildSettingsScreen(engine::Engine& engine) {
         settings.LogDeleteAccountBtnClick();
         confirm.SetActive(true);
     });
+
+    // The game's page in the store, when the build names one.
+    Object& page = kit::Place(screen, {70, 1240, 940, theme::kButtonHeight}, "game page");
+    eui::Button& open = kit::DarkButton(page, "Game page");
+    open.GetObject().name = "GamePageButton";
+    open.GetObject().Get<eui::RectTransform>()->Stretch(160, 0, 160, 0);
+    auto& link = open.GetObject().Add<game::OpenURLButton>();
+    link.button = open;
+    link.url = game::AccountServices::Get().settings.storePageUrl;
 
     Object& bottom = kit::Place(screen, {70, 1700, 940, theme::kButtonHeight}, "bottom");
     eui::Button& back = kit::DarkButton(bottom, "Back");
