@@ -12,10 +12,12 @@
 #include "engine/scene/object.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/accounts/loading_screen.hpp"
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 #include "game/foundation/scene_index.hpp"
+#include "game/online/constructor_level_button.hpp"
 #include "support/game_launch.hpp"
 
 namespace menus_test {
@@ -76,6 +78,37 @@ TEST(FrontButtons, TheBigButtonsThrowSparks) {
         game.Screenshot(name);
         game.Cancel();  // the finger leaves: nothing opens
     }
+}
+
+TEST(FrontButtons, ALevelRowSparksInItsDifficultyColour) {
+    support::Harness game(support::Game());
+    ASSERT_TRUE(support::ReachMenu(game));
+    ASSERT_TRUE(game.Press("WorldButton"));
+    game.Frames(5);
+    ASSERT_TRUE(game.Press("Newest"));
+    game::ConstructorLevelButton* row = nullptr;
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+            for (auto* r : game.Engine().FindComponents<game::ConstructorLevelButton>()) {
+                if (r->GetObject().ActiveInHierarchy() && r->difficultyText &&
+                    !r->difficultyText->text.empty())
+                    row = r;
+            }
+            return row != nullptr;
+        },
+        600, "a row with its scores"));
+    game.Frames(150);
+    const engine::Vec2 at = row->GetObject().Get<engine::ui::RectTransform>()->ScreenRect().Center();
+    game.Down(at);
+    game.Frames(2);
+    engine::ParticleSystem* spark = nullptr;
+    for (auto* burst : game.Engine().FindComponents<engine::ParticleSystem>()) {
+        if (burst->GetObject().name == "button spark") spark = burst;
+    }
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->colorA, row->difficultyText->color);
+    game.Screenshot("row spark");
+    game.Cancel();
 }
 
 TEST(FrontButtons, TheFingerThatSkipsTheLoadingPressesNothingUntilItIsLifted) {
