@@ -173,12 +173,24 @@ void Engine::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
         std::vector<Handle<Component>> batch;
         batch.swap(pendingStarts_);
-        std::stable_sort(batch.begin(), batch.end(),
-                         [](const Handle<Component>& a, const Handle<Component>& b) {
-                             int oa = a ? a->startOrder : 0;
-                             int ob = b ? b->startOrder : 0;
-                             return oa < ob;
-                         });
+        // In start order, queue order among equals. Each order is read once (a handle's look-up
+        // in every comparison took a tenth of building 26,000 blocks), and a batch already in
+        // order, as a level's blocks are, is left as it is.
+        std::vector<std::pair<int, size_t>> keys;
+        keys.reserve(batch.size());
+        bool ordered = true;
+        for (size_t i = 0; i < batch.size(); ++i) {
+            const int order = batch[i] ? batch[i]->startOrder : 0;
+            if (!keys.empty() && order < keys.back().first) ordered = false;
+            keys.emplace_back(order, i);
+        }
+        if (!ordered) {
+            std::sort(keys.begin(), keys.end());
+            std::vector<Handle<Component>> sorted;
+            sorted.reserve(batch.size());
+            for (const auto& key : keys) sorted.push_back(batch[key.second]);
+            batch.swap(sorted);
+        }
         for (auto& handle : batch) {
             if (Component* c = handle.Get()) EnsureStarted(*c);
         }
