@@ -173,18 +173,21 @@ void Engine::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
         std::vector<Handle<Component>> batch;
         batch.swap(pendingStarts_);
-        // In start order, queue order among equals. Each order is read once (a handle's look-up
-        // in every comparison took a tenth of building 26,000 blocks), and a batch already in
-        // order, as a level's blocks are, is left as it is.
-        std::vector<std::pair<int, size_t>> keys;
-        keys.reserve(batch.size());
+        // In start order, queue order among equals. A batch already in order, as a level's
+        // blocks are, is left as it is; else each order is read once (a handle's look-up in every
+        // comparison took a tenth of building 26,000 blocks).
+        auto orderOf = [](const Handle<Component>& h) { return h ? h->startOrder : 0; };
         bool ordered = true;
-        for (size_t i = 0; i < batch.size(); ++i) {
-            const int order = batch[i] ? batch[i]->startOrder : 0;
-            if (!keys.empty() && order < keys.back().first) ordered = false;
-            keys.emplace_back(order, i);
+        int previous = batch.empty() ? 0 : orderOf(batch[0]);
+        for (size_t i = 1; i < batch.size() && ordered; ++i) {
+            const int order = orderOf(batch[i]);
+            ordered = order >= previous;
+            previous = order;
         }
         if (!ordered) {
+            std::vector<std::pair<int, size_t>> keys;
+            keys.reserve(batch.size());
+            for (size_t i = 0; i < batch.size(); ++i) keys.emplace_back(orderOf(batch[i]), i);
             std::sort(keys.begin(), keys.end());
             std::vector<Handle<Component>> sorted;
             sorted.reserve(batch.size());
@@ -194,6 +197,9 @@ void Engine::RunPendingStarts() {
         for (auto& handle : batch) {
             if (Component* c = handle.Get()) EnsureStarted(*c);
         }
+        // The queue takes its buffer back, so that the next start queued allocates nothing.
+        batch.clear();
+        if (pendingStarts_.empty()) pendingStarts_.swap(batch);
     }
 }
 
