@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/pose.hpp"
+
 namespace engine {
 
 DrawList::Batch& DrawList::BatchFor(uint32_t page) {
@@ -30,14 +32,9 @@ void SnapUpright(Vec2 (&c)[4]) {
 }
 
 bool Outside(const Vec2 (&c)[4], const Rect& clip) {
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& v : c) {
-        x0 = std::min(x0, v.x);
-        x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-    }
-    return x1 <= clip.x || y1 <= clip.y || x0 >= clip.x + clip.w || y0 >= clip.y + clip.h;
+    const Rect box = BoundsOfCorners(c);
+    return box.x + box.w <= clip.x || box.y + box.h <= clip.y || box.x >= clip.x + clip.w ||
+           box.y >= clip.y + clip.h;
 }
 
 }  // namespace
