@@ -5,6 +5,7 @@
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
+#include "game/menus/main_menu_manager.hpp"
 #include "game/menus/shop_coin_pill.hpp"
 
 namespace content::menus {
@@ -89,14 +90,20 @@ void BuildFrontBar(Object& front, game::Screen& settings, game::Screen& help) {
     gear.GetObject().Get<eui::RectTransform>()->At({1, 0.5f}, {theme::kTouch, theme::kTouch}).pivot = {1,
                                                                                                        0.5f};
     gear.GetObject().name = "SettingsButton";
-    gear.onClick.Subscribe(settings, [&settings] { settings.Show(); });
+    gear.onClick.Subscribe(settings, [&settings] {
+        game::MainMenuManager::LogSettingsBtnClick();
+        settings.Show();
+    });
     eui::Button& question = kit::IconButton(bar, "question");
     question.GetObject()
         .Get<eui::RectTransform>()
         ->At({1, 0.5f}, {theme::kTouch, theme::kTouch}, {-150, 0})
         .pivot = {1, 0.5f};
     question.GetObject().name = "HelpButton";
-    question.onClick.Subscribe(help, [&help] { help.Show(); });
+    question.onClick.Subscribe(help, [&help] {
+        game::MainMenuManager::LogHelpBtnClick();
+        help.Show();
+    });
 }
 
 }  // namespace content::menus

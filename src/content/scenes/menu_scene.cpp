@@ -40,7 +40,10 @@ void BuildWorldButton(engine::Object& front, game::TheWorldScreen& world) {
     eui::Button& button = kit::DarkButton(area, "World");
     button.GetObject().name = "WorldButton";
     button.GetObject().Get<eui::RectTransform>()->Stretch();
-    button.onClick.Subscribe(world, [&world] { world.Show(); });
+    button.onClick.Subscribe(world, [&world] {
+        game::MainMenuManager::LogWorldBtnClick();
+        world.Show();
+    });
 }
 
 // The online screens' calls into the menu: the menu memory and its list page, the load screen and

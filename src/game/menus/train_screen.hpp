@@ -44,4 +44,11 @@ class TrainScreen : public Screen {
     static void StartLevel(const std::string& levelName);
 };
 
+/// The list of game modes: its story and challenge buttons are reported.
+class TrainingsScreen : public engine::Component {
+  public:
+    void LogPlayStoryBtnClick();
+    void LogPlayChallengeBtnClick();
+};
+
 }  // namespace game
