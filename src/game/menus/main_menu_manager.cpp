@@ -81,6 +81,9 @@ void MainMenuManager::LogLadderHardBtnClick() {
 void MainMenuManager::LogLadderExpertBtnClick() {
     analytics::LogEvent(IngameEvent::MainMenu_Ladder_LadderOrange);
 }
+void MainMenuManager::LogShareBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_ShareMain);
+}
 void MainMenuManager::LogShopBtnClick() {
     analytics::LogEvent(IngameEvent::MainMenu_Shop);
 }

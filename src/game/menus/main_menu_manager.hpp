@@ -38,6 +38,7 @@ class MainMenuManager : public Singleton<MainMenuManager> {
     static void LogLadderEndlessBtnClick();
     static void LogLadderHardBtnClick();
     static void LogLadderExpertBtnClick();
+    static void LogShareBtnClick();
     static void LogShopBtnClick();
 
     void OnTrainingButtonClickHandler();
