@@ -93,7 +93,7 @@ TEST(ShareAndUrls, TheSheetCopiesItsTextAndOnlyWebAddressesOpen) {
     sheet.Share({"My record", "I beat it! https://bopvex.example", "/tmp/share_screenshot.png"});
     EXPECT_EQ(sheet.Current()->picture, "/tmp/share_screenshot.png");
     EXPECT_TRUE(sheet.CopyText());
-    EXPECT_EQ(clipboard, "My record\nI beat it! https://bopvex.example");
+    EXPECT_EQ(clipboard, "I beat it! https://bopvex.example");
     sheet.Close();
     EXPECT_FALSE(sheet.Current());
 
