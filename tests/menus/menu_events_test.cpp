@@ -57,6 +57,8 @@ TEST(MenuEvents, EachMenuButtonSendsItsEvent) {
         {"Tab Rich", {}},
         {"LaddersBack", {}},
         {"ProfileBack", {}},
+        {"ChallengeRow", {"DaylyGameInGame"}},
+        {"Close info", {}},
         {"WorldButton", {"MainMenu_PlayTheWorld"}},
         {"Hard", {"YellowList"}},
     };
