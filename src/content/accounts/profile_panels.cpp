@@ -12,7 +12,6 @@
 #include "game/accounts/ladder.hpp"
 #include "game/accounts/profile_screen.hpp"
 #include "game/foundation/screen.hpp"
-#include "game/menus/main_menu_manager.hpp"
 #include "game/menus/shop_coin_pill.hpp"
 
 namespace content::accounts {
@@ -214,18 +213,15 @@ struct LadderTab {
     const char* label;
     const char* statistic;
     game::LadderType type;
-    void (*report)();  // the menu's handler for the tab, or none
 };
 
 // Each ladder a statistic of the player data.
-using Menu = game::MainMenuManager;
-constexpr LadderTab kLadders[] = {
-    {"Level", "playerExpKey", game::LadderType::exp, &Menu::LogLadderMainBtnClick},
-    {"Hard", "HardLevelsKey", game::LadderType::hard, &Menu::LogLadderHardBtnClick},
-    {"Expert", "ExpertLevelsKey", game::LadderType::expert, &Menu::LogLadderExpertBtnClick},
-    {"Builder", "ConstructorLikes", game::LadderType::constructed, &Menu::LogLadderConstructorBtnClick},
-    {"Rich", "money", game::LadderType::rich, nullptr},
-    {"X-lives", "30LivesBestKey", game::LadderType::xLives, &Menu::LogLadderEndlessBtnClick}};
+constexpr LadderTab kLadders[] = {{"Level", "playerExpKey", game::LadderType::exp},
+                                  {"Hard", "HardLevelsKey", game::LadderType::hard},
+                                  {"Expert", "ExpertLevelsKey", game::LadderType::expert},
+                                  {"Builder", "ConstructorLikes", game::LadderType::constructed},
+                                  {"Rich", "money", game::LadderType::rich},
+                                  {"X-lives", "30LivesBestKey", game::LadderType::xLives}};
 
 // The player's robot on a row: the head in the skin's colours with the robot's face, and the hat,
 // at a third of the shop preview's size.
@@ -341,12 +337,8 @@ Object& BuildLaddersScreen(Engine& engine) {
         tabs.push_back(&button);
         panels.push_back(&LadderPanel(screen, tab));
     }
-    for (size_t i = 0; i < tabs.size(); ++i) {
-        tabs[i]->onClick.Subscribe(shown, [tabs, panels, i] {
-            if (kLadders[i].report) kLadders[i].report();
-            SelectTab(tabs, panels, i);
-        });
-    }
+    for (size_t i = 0; i < tabs.size(); ++i)
+        tabs[i]->onClick.Subscribe(shown, [tabs, panels, i] { SelectTab(tabs, panels, i); });
     SelectTab(tabs, panels, 0);
 
     Object& bottom = kit::Place(screen, {70, 1760, 940, theme::kButtonHeight}, "bottom");
@@ -371,7 +363,6 @@ void PlaceProfileEntry(Engine& engine, Object& front) {
         profile.Hide();
     });
     CornerButton(profileScreen, "ladder", "LaddersButton", 190).onClick.Subscribe(ladders, [&ladders] {
-        game::MainMenuManager::LogLadderBtnClick();
         ladders.Show();
     });
 
@@ -382,11 +373,7 @@ void PlaceProfileEntry(Engine& engine, Object& front) {
         ->At({1, 0.5f}, {theme::kTouch, theme::kTouch}, {-300, 0})
         .pivot = {1, 0.5f};
     open.GetObject().name = "ProfileButton";
-    auto& info = *profileScreen.Get<game::PlayerInfoScreen>();
-    open.onClick.Subscribe(profile, [&profile, &info] {
-        info.LogPlayerProfileBtnClick();
-        profile.Show();
-    });
+    open.onClick.Subscribe(profile, [&profile] { profile.Show(); });
 }
 
 }  // namespace content::accounts

@@ -10,7 +10,6 @@
 #include "game/editor/create_new_level_screen.hpp"
 #include "game/editor/levels_info_screen.hpp"
 #include "game/foundation/save_manager.hpp"
-#include "game/menus/main_menu_manager.hpp"
 #include "game/online/online_hooks.hpp"
 
 namespace content {
@@ -183,10 +182,7 @@ OwnLevelsEntry BuildEditorEntry(engine::Engine& engine) {
     open.GetObject().name = "Editor";
     game::LevelsInfoScreen& edit = BuildOwnLevelsScreen(engine, false);
     game::LevelsInfoScreen& toPlay = BuildOwnLevelsScreen(engine, true);
-    open.onClick.Subscribe(edit, [&edit] {
-        game::MainMenuManager::LogConstructorBtnClick();
-        edit.Show();
-    });
+    open.onClick.Subscribe(edit, [&edit] { edit.Show(); });
     game::OnlineHooks::confirmDelete = [e = engine::Handle<game::LevelsInfoScreen>(edit),
                                         p = engine::Handle<game::LevelsInfoScreen>(toPlay)](
                                            const std::string& name, const std::function<void()>& deleted) {

@@ -1,15 +1,9 @@
 #include "content/menus/menu_tab.hpp"
 
-#include <functional>
-
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/foundation/analytics.hpp"
-#include "game/foundation/ingame_event.hpp"
-#include "game/menus/main_menu_manager.hpp"
-#include "game/menus/train_screen.hpp"
 
 namespace content::menus {
 
@@ -18,13 +12,12 @@ namespace eui = engine::ui;
 
 namespace {
 
-// A mode's button: reports the choice, opens its screen over the menu and closes the list.
+// A mode's button: opens its screen over the menu and closes the list.
 void Entry(Object& panel, Object& screen, const char* label, const char* name,
-           engine::Handle<game::Screen> target, std::function<void()> report = {}) {
+           engine::Handle<game::Screen> target) {
     eui::Button& button = kit::Button(panel, label);
     button.GetObject().name = name;
-    button.onClick.Subscribe(screen, [target, &screen, report = std::move(report)] {
-        if (report) report();
+    button.onClick.Subscribe(screen, [target, &screen] {
         screen.SetActive(false);
         if (game::Screen* s = target.Get()) s->Show();
     });
@@ -35,13 +28,11 @@ void Entry(Object& panel, Object& screen, const char* label, const char* name,
 Object& BuildMenuTab(engine::Engine& engine, Object& front, const ModeEntries& entries) {
     Object& screen = kit::Screen(engine, 6, engine::Color::Hex(0x0e1326, 0.85f));
     screen.name = "ModesMenu";
-    auto& modes = screen.Add<game::TrainingsScreen>();
     Object& panel = kit::Panel(screen, {140, 560, 800, -1});
     kit::Title(panel, "Menu");
     Entry(panel, screen, "Training", "TrainingEntry", entries.training);
-    Entry(panel, screen, "Story", "StoryEntry", entries.story, [&modes] { modes.LogPlayStoryBtnClick(); });
-    Entry(panel, screen, "Your levels", "OwnLevelsEntry", entries.ownLevels,
-          &game::MainMenuManager::LogPlayYourLevelsBtnClick);
+    Entry(panel, screen, "Story", "StoryEntry", entries.story);
+    Entry(panel, screen, "Your levels", "OwnLevelsEntry", entries.ownLevels);
     eui::Button& back = kit::Button(panel, "Back");
     back.GetObject().name = "ModesMenuBack";
     back.onClick.Subscribe(screen, [&screen] { screen.SetActive(false); });
@@ -51,11 +42,7 @@ Object& BuildMenuTab(engine::Engine& engine, Object& front, const ModeEntries& e
     eui::Button& tab = kit::DarkButton(area, "Menu");
     tab.GetObject().name = "MenuButton";
     tab.GetObject().Get<eui::RectTransform>()->Stretch();
-    tab.onClick.Subscribe(screen, [&screen] {
-        // The front's way into the menu of modes, as the daily panel's menu button.
-        game::analytics::LogEvent(game::IngameEvent::MainMenu);
-        screen.SetActive(true);
-    });
+    tab.onClick.Subscribe(screen, [&screen] { screen.SetActive(true); });
     return screen;
 }
 

@@ -5,8 +5,6 @@
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
-#include "game/accounts/social_share.hpp"
-#include "game/menus/main_menu_manager.hpp"
 #include "game/menus/shop_coin_pill.hpp"
 
 namespace content::menus {
@@ -91,29 +89,14 @@ void BuildFrontBar(Object& front, game::Screen& settings, game::Screen& help) {
     gear.GetObject().Get<eui::RectTransform>()->At({1, 0.5f}, {theme::kTouch, theme::kTouch}).pivot = {1,
                                                                                                        0.5f};
     gear.GetObject().name = "SettingsButton";
-    gear.onClick.Subscribe(settings, [&settings] {
-        game::MainMenuManager::LogSettingsBtnClick();
-        settings.Show();
-    });
+    gear.onClick.Subscribe(settings, [&settings] { settings.Show(); });
     eui::Button& question = kit::IconButton(bar, "question");
     question.GetObject()
         .Get<eui::RectTransform>()
         ->At({1, 0.5f}, {theme::kTouch, theme::kTouch}, {-150, 0})
         .pivot = {1, 0.5f};
     question.GetObject().name = "HelpButton";
-    eui::Button& share = kit::IconButton(bar, "share");
-    share.GetObject()
-        .Get<eui::RectTransform>()
-        ->At({1, 0.5f}, {theme::kTouch, theme::kTouch}, {-450, 0})
-        .pivot = {1, 0.5f};
-    share.GetObject().name = "ShareButton";
-    share.onClick.Subscribe(share.GetObject(), [] { game::MainMenuManager::LogShareBtnClick(); });
-    // The game's own picture and words: the menu as it stands.
-    share.GetObject().Add<game::SocialShare>().shareButtons.emplace_back(share);
-    question.onClick.Subscribe(help, [&help] {
-        game::MainMenuManager::LogHelpBtnClick();
-        help.Show();
-    });
+    question.onClick.Subscribe(help, [&help] { help.Show(); });
 }
 
 }  // namespace content::menus

@@ -8,7 +8,6 @@
 #include "engine/scene/object.hpp"
 #include "game/accounts/ladder.hpp"
 #include "game/foundation/screen.hpp"
-#include "game/menus/main_menu_manager.hpp"
 #include "game/menus/shop_coin_pill.hpp"
 #include "game/menus/shop_prices.hpp"
 #include "game/menus/shop_skin_buy.hpp"
@@ -197,10 +196,7 @@ void BuildSkinsButton(Object& front, game::Screen& shop) {
     eui::Button& skins = kit::DarkButton(area, "Skins");
     skins.GetObject().name = "SkinsButton";
     skins.GetObject().Get<eui::RectTransform>()->Stretch();
-    skins.onClick.Subscribe(shop, [&shop] {
-        game::MainMenuManager::LogShopBtnClick();
-        shop.Show();
-    });
+    skins.onClick.Subscribe(shop, [&shop] { shop.Show(); });
 }
 
 }  // namespace content::menus

@@ -40,10 +40,7 @@ void BuildWorldButton(engine::Object& front, game::TheWorldScreen& world) {
     eui::Button& button = kit::DarkButton(area, "World");
     button.GetObject().name = "WorldButton";
     button.GetObject().Get<eui::RectTransform>()->Stretch();
-    button.onClick.Subscribe(world, [&world] {
-        game::MainMenuManager::LogWorldBtnClick();
-        world.Show();
-    });
+    button.onClick.Subscribe(world, [&world] { world.Show(); });
 }
 
 // The online screens' calls into the menu: the menu memory and its list page, the load screen and
@@ -116,6 +113,9 @@ void BuildMenuScene(engine::Engine& engine) {
         // The daily modes live on the front itself: nothing more to open.
         {.prevMenu = LastMenuHandler::PrevMenu::playLevelOfDay, .objects = {}},
         {.prevMenu = LastMenuHandler::PrevMenu::playLevelOf7Day, .objects = {}}};
+
+    menus::BuildShareButton(front);
+    menus::BindMenuReports(engine);
 }
 
 }  // namespace content

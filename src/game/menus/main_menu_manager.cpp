@@ -48,6 +48,9 @@ void MainMenuManager::OnTrainingButtonClickHandler() {
     ShowScreen(trainScreen);
 }
 
+void MainMenuManager::LogMenuBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu);
+}
 void MainMenuManager::LogPlayYourLevelsBtnClick() {
     analytics::LogEvent(IngameEvent::MainMenu_PlayYourLevels);
 }

@@ -27,6 +27,8 @@ class MainMenuManager : public Singleton<MainMenuManager> {
     static void ShowLoadScreen(bool forPlay);
 
     // The menu's logging handlers: each only sends its event.
+    /// The front's Menu tab, the way into the list of modes as the daily panel's menu button.
+    static void LogMenuBtnClick();
     static void LogPlayYourLevelsBtnClick();
     static void LogConstructorBtnClick();
     static void LogWorldBtnClick();
