@@ -7,7 +7,6 @@
 #include "game/accounts/backend_controller.hpp"
 #include "game/foundation/analytics.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
-#include "game/foundation/ingame_event.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/level_difficulty_filter.hpp"
 #include "game/foundation/save_manager.hpp"

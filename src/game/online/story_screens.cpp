@@ -8,7 +8,6 @@
 #include "engine/storage/preferences.hpp"
 #include "game/accounts/backend_controller.hpp"
 #include "game/foundation/analytics.hpp"
-#include "game/foundation/ingame_event.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/online/constructor_level_button.hpp"
 #include "game/online/level_cloud.hpp"
