@@ -154,9 +154,12 @@ TEST_F(Settings, ButtonsHideShowOpenAndQuit) {
     auto& web = link.GetObject().Add<game::OpenURLButton>();
     web.button = link;
     web.url = "https://example.org/bopvex";
+    engine::ui::Button& unset = NewButton();
+    unset.GetObject().Add<game::OpenURLButton>().button = unset;  // no address: no button
     engine::ui::Button& quit = NewButton();
     quit.GetObject().Add<game::AppExitButton>().button = quit;
     Frame();
+    EXPECT_FALSE(unset.GetObject().ActiveSelf());
     open.onClick.Raise();
     EXPECT_TRUE(panel.IsActive());
     link.onClick.Raise();

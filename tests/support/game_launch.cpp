@@ -3,6 +3,7 @@
 #include "content/game_setup.hpp"
 #include "engine/device/paths.hpp"
 #include "engine/storage/preferences.hpp"
+#include "game/accounts/loading_screen.hpp"
 #include "game/menus/rate_game.hpp"
 
 namespace support {
@@ -20,6 +21,9 @@ LaunchOptions Game(LaunchOptions options) {
         // journey; a test of the prompt clears "rated" in its own hook.
         engine::Preferences& prefs = engine::Preferences::Shared();
         if (!prefs.HasKey(game::RateGame::kRatedKey)) prefs.SetInt(game::RateGame::kRatedKey, 1);
+        // Nor is it the first start, which keeps the Menu tab back for a new player.
+        if (!prefs.HasKey(game::DisableMenuOnFirstPlay::kKey))
+            prefs.SetInt(game::DisableMenuOnFirstPlay::kKey, 0);
         content::ConfigureGameWithFaults(engine, faults);
         if (then) then(engine);
     };

@@ -2,6 +2,7 @@
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
+#include "game/accounts/login_window_view.hpp"
 #include "game/accounts/registration_menu.hpp"
 
 namespace content::accounts {
@@ -16,6 +17,28 @@ Object& HiddenPanel(Object& screen, Rect area) {
     Object& panel = kit::Panel(screen, area);
     panel.SetActive(false);
     return panel;
+}
+
+// The login window's part of the scene: guest play through the login service, its errors, and
+// the wait while a stored login may still end on its own. The e-mail form is the registration
+// screen's; a games-service or social-network button has no provider here and is not made.
+void PlaceLoginWindow(Engine& engine, Object& screen, eui::Button& guestPlay) {
+    auto& view = screen.Add<game::LoginWindowView>();
+    view.NoRegisterButton = guestPlay;
+
+    Object& errors = HiddenPanel(screen, {70, 1640, 940, 0});
+    errors.name = "LoginError";
+    eui::Text& error = kit::Label(errors, "", theme::kBodySize, theme::kRed, eui::Align::Center);
+    error.wrap = true;
+    error.plain = true;
+    view.errorTextPanel = &errors;
+    view.errorText = &error;
+
+    Object& wait = kit::Screen(engine, 10, theme::kInk.WithAlpha(0.85f));
+    wait.name = "LoginWait";
+    Object& panel = kit::Panel(wait, {190, 800, 700, 0});
+    kit::Label(panel, "Signing in...", theme::kHeadingSize, theme::kText, eui::Align::Center, true);
+    view.waitLoginWindow = &wait;
 }
 
 }  // namespace
@@ -68,10 +91,12 @@ void BuildRegistrationScene(Engine& engine) {
     Object& offlineButtons = kit::ButtonRow(offline);
     eui::Button& back = kit::DarkButton(offlineButtons, "Back");
     eui::Button& play = kit::MainButton(offlineButtons, "Play");
+    play.GetObject().name = "GuestPlay";
     menu.loginOffline = &offline;
     back.onClick.Subscribe(offline, [&offline] { offline.SetActive(false); });
-    play.onClick.Subscribe(offline, [] { engine::World().LoadScene("Menu"); });
     guest.onClick.Subscribe(offline, [&offline] { offline.SetActive(true); });
+
+    PlaceLoginWindow(engine, screen, play);
 }
 
 }  // namespace content::accounts

@@ -94,6 +94,13 @@ void BuildBonuses(Object& hud, game::PlaymodeUIManager& manager) {
     kit::Paint(gear, theme::Icon("gear"), theme::kMuted);
     manager.scoreText = PlacedText(score, {70, 0, 84, 72}, "0", 40, theme::kText, eui::Align::Center);
 
+    // The extra lives: the count, then the heart of the pickup that adds one.
+    Object& lives = kit::Place(hud, {880, 264, 170, 72}, "extra lives");
+    kit::Paint(lives, theme::kPillOutlineSprite, {1, 1, 1, 1}, true);
+    manager.extraLifeTexts = {PlacedText(lives, {10, 0, 96, 72}, "3 x", 40, theme::kText, eui::Align::End)};
+    Object& heart = kit::Place(lives, {108, 10, 52, 52}, "icon");
+    kit::Paint(heart, {"sprites/blocks/extraLife.svg", {52, 52}, 0}, {1, 1, 1, 1});
+
     // Invincibility seconds, over the play field.
     eui::Text& shield = PlacedText(hud, {390, 290, 300, 140}, "", 110, theme::kRed, eui::Align::Center);
     shield.GetObject().SetActive(false);

@@ -41,16 +41,7 @@ Object& Dimmed(engine::Engine& world, int sortOrder, std::string name) {
 
 eui::Text& PlacedText(Object& parent, engine::Rect area, std::string text, float size, engine::Color color,
                       eui::Align align, bool bold) {
-    Object& o = kit::Place(parent, area, "text");
-    auto& t = o.Add<eui::Text>();
-    t.text = std::move(text);
-    t.size = size;
-    t.color = color;
-    t.horizontal = align;
-    t.bold = bold;
-    t.bestFit = true;
-    t.minSize = size * 0.6f;
-    return t;
+    return kit::WriteFitted(kit::Place(parent, area, "text"), std::move(text), size, color, align, bold);
 }
 
 }  // namespace hud

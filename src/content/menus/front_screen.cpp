@@ -4,6 +4,7 @@
 #include "content/modes/daily_card.hpp"
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
+#include "game/foundation/effects/click_effect.hpp"
 #include "game/menus/main_menu_manager.hpp"
 #include "game/menus/menu_button.hpp"
 
@@ -52,9 +53,12 @@ game::MenuButton& Play(Object& screen) {
     eui::Button& button = kit::MainButton(area, "Play");
     button.GetObject().Get<eui::RectTransform>()->Stretch();
     if (Object* label = button.GetObject().FindChild("text")) label->Get<eui::Text>()->size = 72;
+    // The press sounds the button's own sound; the kit's click would sound a second time.
+    button.GetObject().Get<game::ClickEffect>()->b = {};
     auto& menuButton = button.GetObject().Add<game::MenuButton>();
     menuButton.buttonSprites = {theme::kGoldSprite, kGoldPressed};
     menuButton._sound = engine::AudioClip::Load("sounds/button.wav");
+    menuButton.c = theme::kGold;
     return menuButton;
 }
 

@@ -96,7 +96,7 @@ game::Screen& BuildHelpScreen(engine::Engine& engine) {
     Object& bottom = kit::Place(screen, {70, 1700, 940, theme::kButtonHeight}, "bottom");
     eui::Button& back = kit::DarkButton(bottom, "Back");
     back.GetObject().Get<eui::RectTransform>()->Stretch(220, 0, 220, 0);
-    back.onClick.Subscribe(help, [&help] { help.Hide(); });
+    CloseWith(back, help, false);  // hiding the book clicks by itself
 
     screen.SetActive(false);
     return help;

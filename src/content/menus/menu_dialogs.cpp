@@ -6,6 +6,7 @@
 #include "engine/scene/object.hpp"
 #include "game/foundation/effects/gear_rotate.hpp"
 #include "game/foundation/screen.hpp"
+#include "game/foundation/settings/small_buttons.hpp"
 #include "game/menus/loading_effect.hpp"
 #include "game/menus/main_menu_manager.hpp"
 #include "game/menus/rate_game.hpp"
@@ -20,7 +21,7 @@ Object& BuildExitFrame(engine::Engine& engine, game::MainMenuManager& menu) {
     Object& frame =
         kit::Dialog(engine, "Leave Bopvex?", "Your progress is saved.", {"Quit", "Stay"}, &buttons);
     frame.name = "Exit";
-    buttons[0]->onClick.Subscribe(menu, [&menu] { menu.Quit(); });
+    frame.Add<game::AppExitButton>().button = *buttons[0];
     buttons[1]->onClick.Subscribe(menu, [&menu] { menu.CloseExitFrame(); });
     menu.exitFrame = frame.Add<game::Screen>();
     frame.SetActive(false);

@@ -1,9 +1,11 @@
 #include "content/menus/menu_tab.hpp"
 
+#include "content/effects/button_sparks.hpp"
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/accounts/loading_screen.hpp"
 
 namespace content::menus {
 
@@ -43,6 +45,9 @@ Object& BuildMenuTab(engine::Engine& engine, Object& front, const ModeEntries& e
     tab.GetObject().name = "MenuButton";
     tab.GetObject().Get<eui::RectTransform>()->Stretch();
     tab.onClick.Subscribe(screen, [&screen] { screen.SetActive(true); });
+    AddPressSparks(tab.GetObject(), theme::kCyan);
+    // A new player starts with Play; the list of modes waits for the second start.
+    area.Add<game::DisableMenuOnFirstPlay>();
     return screen;
 }
 

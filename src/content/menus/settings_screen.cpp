@@ -5,6 +5,9 @@
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
+#include "game/accounts/account_services.hpp"
+#include "game/accounts/orientation.hpp"
+#include "game/foundation/settings/small_buttons.hpp"
 #include "game/menus/shop_coin_pill.hpp"
 
 namespace content::menus {
@@ -37,6 +40,22 @@ Object& DeleteConfirmation(engine::Engine& engine, game::SettingsScreenManager& 
 
 }  // namespace
 
+void OpenWith(eui::Button& button, game::Screen& screen, const char* analyticsKey) {
+    auto& open = button.GetObject().Add<game::ScreenOpenButton>();
+    open.button = button;
+    open.screenToShow = screen;
+    auto& report = button.GetObject().Add<game::AnalyticsButton>();
+    report.b = button;
+    report.key = analyticsKey;
+}
+
+void CloseWith(eui::Button& button, game::Screen& screen, bool exitSound) {
+    auto& close = button.GetObject().Add<game::ExitButton>();
+    close.button = button;
+    close.screenToHide = screen;
+    close.playAudio = exitSound;
+}
+
 game::Screen& BuildSettingsScreen(engine::Engine& engine) {
     Object& screen = kit::Screen(engine, 20);
     screen.name = "Settings";
@@ -67,10 +86,20 @@ game::Screen& BuildSettingsScreen(engine::Engine& engine) {
         confirm.SetActive(true);
     });
 
+    // The game's page in the store, when the build names one.
+    Object& page = kit::Place(screen, {70, 1240, 940, theme::kButtonHeight}, "game page");
+    eui::Button& open = kit::DarkButton(page, "Game page");
+    open.GetObject().name = "GamePageButton";
+    open.GetObject().Get<eui::RectTransform>()->Stretch(160, 0, 160, 0);
+    auto& link = open.GetObject().Add<game::OpenURLButton>();
+    link.button = open;
+    link.url = game::AccountServices::Get().settings.storePageUrl;
+
     Object& bottom = kit::Place(screen, {70, 1700, 940, theme::kButtonHeight}, "bottom");
     eui::Button& back = kit::DarkButton(bottom, "Back");
+    back.GetObject().name = "SettingsBack";
     back.GetObject().Get<eui::RectTransform>()->Stretch(220, 0, 220, 0);
-    back.onClick.Subscribe(settings, [&settings] { settings.Hide(); });
+    CloseWith(back, settings, true);
 
     screen.SetActive(false);
     return settings;
@@ -89,14 +118,14 @@ void BuildFrontBar(Object& front, game::Screen& settings, game::Screen& help) {
     gear.GetObject().Get<eui::RectTransform>()->At({1, 0.5f}, {theme::kTouch, theme::kTouch}).pivot = {1,
                                                                                                        0.5f};
     gear.GetObject().name = "SettingsButton";
-    gear.onClick.Subscribe(settings, [&settings] { settings.Show(); });
+    OpenWith(gear, settings, "open:Settings");
     eui::Button& question = kit::IconButton(bar, "question");
     question.GetObject()
         .Get<eui::RectTransform>()
         ->At({1, 0.5f}, {theme::kTouch, theme::kTouch}, {-150, 0})
         .pivot = {1, 0.5f};
     question.GetObject().name = "HelpButton";
-    question.onClick.Subscribe(help, [&help] { help.Show(); });
+    OpenWith(question, help, "open:Help");
 }
 
 }  // namespace content::menus

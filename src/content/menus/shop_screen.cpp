@@ -1,6 +1,8 @@
 // The skin shop: the coin pill and the share owned on top, the robot wearing the current look,
 // a Skins and a Hats tab, and a grid of item tiles. A tile shows its picture and, until it is
 // owned, its price; the worn item has a cyan frame and a check.
+#include "content/effects/button_sparks.hpp"
+#include "content/menus/settings_screens.hpp"
 #include "content/menus/shop_items.hpp"
 #include "content/menus/shop_screens.hpp"
 #include "content/ui/kit.hpp"
@@ -185,7 +187,7 @@ game::Screen& BuildShopScreen(engine::Engine& engine) {
     eui::Button& back = kit::DarkButton(bottom, "Back");
     back.GetObject().name = "ShopBack";
     back.GetObject().Get<eui::RectTransform>()->Stretch(220, 0, 220, 0);
-    back.onClick.Subscribe(panel, [&panel] { panel.Hide(); });
+    CloseWith(back, panel, true);
 
     screen.SetActive(false);
     return panel;
@@ -196,7 +198,8 @@ void BuildSkinsButton(Object& front, game::Screen& shop) {
     eui::Button& skins = kit::DarkButton(area, "Skins");
     skins.GetObject().name = "SkinsButton";
     skins.GetObject().Get<eui::RectTransform>()->Stretch();
-    skins.onClick.Subscribe(shop, [&shop] { shop.Show(); });
+    OpenWith(skins, shop, "open:Skins");
+    AddPressSparks(skins.GetObject(), theme::kCyan);
 }
 
 }  // namespace content::menus

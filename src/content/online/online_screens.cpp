@@ -4,6 +4,7 @@
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
+#include "game/foundation/effects/spark_pool.hpp"
 #include "game/foundation/save_manager.hpp"
 #include "game/menus/level_kind_panels.hpp"
 #include "game/online/constructor_level_button.hpp"
@@ -29,6 +30,7 @@ void LevelRowTemplate(Object& row) {
     kit::Paint(row, theme::kRowSprite, {1, 1, 1, 1}, true);
     auto& button = row.Add<game::ConstructorLevelButton>();
     button.levelButton = &row.Add<eui::Button>();
+    row.Add<game::SparkButton>();  // in the colour of the level's difficulty
     button.text =
         &kit::Overlay(row, "", theme::kBodySize, theme::kText, eui::Align::Start, true, 40, 330, 18, 70);
     button.creatorText = &kit::Overlay(row, "", theme::kSmallSize - 4, theme::kMuted, eui::Align::Start,
@@ -248,6 +250,7 @@ void StoryRowTemplate(Object& row) {
     kit::Paint(row, theme::kRowSprite, {1, 1, 1, 1}, true);
     auto& button = row.Add<game::StoryButton>();
     button.levelButton = &row.Add<eui::Button>();
+    row.Add<game::SparkButton>();  // in the colour of the level's difficulty
     button.text =
         &kit::Overlay(row, "", theme::kBodySize, theme::kText, eui::Align::Start, true, 40, 330, 18, 70);
     button.text->plain = true;

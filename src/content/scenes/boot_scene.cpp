@@ -9,12 +9,14 @@
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/save_manager.hpp"
+#include "game/foundation/settings/app_settings.hpp"
 
 namespace content {
 void BuildBootScene(engine::Engine& engine) {
     engine.CreateObject("AppManager").Add<game::AppManager>();
     engine.CreateObject("SaveManager").Add<game::SaveManager>();
     engine.CreateObject("LevelBuilder").Add<game::LevelBuilder>();
+    engine.CreateObject("FrameRate").Add<game::VSyncMobile>();
     content::accounts::AddStartupManagers(engine);
     content::ads::AddAdsManagers(engine);
     content::online::AddOnlineManagers(engine);

@@ -6,6 +6,7 @@
 #include "content/accounts/profile_panels.hpp"
 #include "content/ads/menu_banner_margins.hpp"
 #include "content/editor/own_levels_screens.hpp"
+#include "content/effects/button_sparks.hpp"
 #include "content/effects/scene_audio.hpp"
 #include "content/menus/menu_screens.hpp"
 #include "content/menus/menu_tab.hpp"
@@ -19,6 +20,8 @@
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/ui/graphic_raycaster.hpp"
+#include "game/accounts/loading_screen.hpp"
 #include "game/editor/levels_info_screen.hpp"
 #include "game/menus/last_menu_handler.hpp"
 #include "game/menus/loading_effect.hpp"
@@ -41,6 +44,7 @@ void BuildWorldButton(engine::Object& front, game::TheWorldScreen& world) {
     button.GetObject().name = "WorldButton";
     button.GetObject().Get<eui::RectTransform>()->Stretch();
     button.onClick.Subscribe(world, [&world] { world.Show(); });
+    AddPressSparks(button.GetObject(), theme::kCyan);
 }
 
 // The online screens' calls into the menu: the menu memory and its list page, the load screen and
@@ -73,8 +77,12 @@ void BuildMenuScene(engine::Engine& engine) {
     auto& menu = engine.CreateObject("MainMenuManager").Add<game::MainMenuManager>();
 
     AddAudioManager(engine.CreateObject("Audio"), kMenuAudio);
+    AddSparkPool(engine);
 
     engine::Object& front = menus::BuildFrontScreen(engine, menu);
+    // The finger that skipped the loading may still be down: the front takes taps once it is lifted.
+    engine::ui::GraphicRaycaster& taps = front.Add<engine::ui::GraphicRaycaster>();
+    front.Add<game::EnableAfterSkip>().raycaster = engine::Handle<engine::Component>(&taps);
     menus::BuildFrontBar(front, menus::BuildSettingsScreen(engine), menus::BuildHelpScreen(engine));
     menus::BuildSkinsButton(front, menus::BuildShopScreen(engine));
     content::accounts::PlaceProfileEntry(engine, front);
@@ -92,7 +100,8 @@ void BuildMenuScene(engine::Engine& engine) {
     HookOnlineScreens(handler, loadScreen, online);
     content::accounts::AddStartNotifications(engine);
     OwnLevelsEntry ownLevels = BuildEditorEntry(engine);
-    menus::BuildMenuTab(engine, front, {.training = training, .story = story, .ownLevels = ownLevels.play});
+    engine::Object& modes = menus::BuildMenuTab(
+        engine, front, {.training = training, .story = story, .ownLevels = ownLevels.play});
     handler.onlineLevelsPanel = online.list;
 
     if (auto* layout = training.layout.Get())
@@ -103,6 +112,10 @@ void BuildMenuScene(engine::Engine& engine) {
     if (story) content::ads::KeepListsClearOfMenuBanner(story->GetObject());
     if (engine::Object* bar = front.FindChild("top bar")) content::ads::StepDownForMenuBanner(*bar);
 
+    // The list that story, training and the player's levels are started from: a screen reopened
+    // after a level closes it. The scene has one online list, in levels mode; the challenge and
+    // history lists are not in it, so their values reopen nothing.
+    handler.startStoryScreen = modes;
     handler.menuScreens = {
         {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}},
         {.prevMenu = LastMenuHandler::PrevMenu::playConstructor, .objects = {ownLevels.edit.GetObject()}},

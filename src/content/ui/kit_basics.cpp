@@ -105,14 +105,25 @@ Object& ButtonRow(Object& parent, float height) {
     return o;
 }
 
-eui::Text& Label(Object& parent, std::string text, float size, Color color, eui::Align align, bool bold) {
-    Object& o = Node(parent, "label");
+eui::Text& Write(Object& o, std::string text, float size, Color color, eui::Align align, bool bold) {
     auto& t = o.Add<eui::Text>();
     t.text = std::move(text);
     t.size = size;
     t.color = color;
     t.horizontal = align;
     t.bold = bold;
+    return t;
+}
+
+eui::Text& WriteFitted(Object& o, std::string text, float size, Color color, eui::Align align, bool bold) {
+    auto& t = Write(o, std::move(text), size, color, align, bold);
+    t.bestFit = true;
+    t.minSize = size * 0.6f;
+    return t;
+}
+
+eui::Text& Label(Object& parent, std::string text, float size, Color color, eui::Align align, bool bold) {
+    auto& t = Write(Node(parent, "label"), std::move(text), size, color, align, bold);
     t.wrap = true;
     return t;
 }

@@ -3,25 +3,28 @@
 
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
+#include "game/foundation/effects/click_effect.hpp"
 
 namespace content::kit {
 
 using namespace engine;
+
+namespace {
+
+// Every kit button clicks audibly when pressed.
+eui::Button& Clicking(eui::Button& button) {
+    button.GetObject().Add<game::ClickEffect>().b = button;
+    return button;
+}
+
+}  // namespace
 
 eui::Text& Overlay(Object& parent, std::string text, float size, Color color, eui::Align align, bool bold,
                    float left, float right, float top, float bottom) {
     Object& o = Node(parent, "text");
     o.Get<eui::RectTransform>()->Stretch(left, top, right, bottom);
     o.Add<eui::LayoutElement>().ignoreLayout = true;
-    auto& t = o.Add<eui::Text>();
-    t.text = std::move(text);
-    t.size = size;
-    t.color = color;
-    t.horizontal = align;
-    t.bold = bold;
-    t.bestFit = true;
-    t.minSize = size * 0.6f;
-    return t;
+    return WriteFitted(o, std::move(text), size, color, align, bold);
 }
 
 eui::Button& Button(Object& parent, std::string label, Style style) {
@@ -34,7 +37,7 @@ eui::Button& Button(Object& parent, std::string label, Style style) {
     const Color ink = style == Style::Dark ? theme::kText : theme::kInk;
     const float size = style == Style::Main ? 58.0f : 48.0f;
     Overlay(o, std::move(label), size, ink, eui::Align::Center, true, 16, 16, 0, 12);  // above the lip
-    return o.Add<eui::Button>();
+    return Clicking(o.Add<eui::Button>());
 }
 
 eui::Button& IconButton(Object& parent, const char* icon, Color tint) {
@@ -45,7 +48,7 @@ eui::Button& IconButton(Object& parent, const char* icon, Color tint) {
     Object& glyph = Node(o, "icon");
     glyph.Get<eui::RectTransform>()->At({0.5f, 0.5f}, {60, 60}, {0, -5});
     Paint(glyph, theme::Icon(icon), tint);
-    return o.Add<eui::Button>();
+    return Clicking(o.Add<eui::Button>());
 }
 
 Object& InfoRow(Object& parent, std::string label, std::string value) {

@@ -13,6 +13,10 @@ Object& Node(Object& parent, std::string name);
 eui::Image& Paint(Object& o, const eui::Sprite& sprite, engine::Color color, bool target = false);
 /// The size an object wants in a layout (below zero: none), and its share of spare room.
 eui::LayoutElement& Want(Object& o, float width, float height, float flexible = 0.0f);
+/// Gives an object a text of one style; a fitted one shrinks to at most 60 % to fit its rectangle.
+eui::Text& Write(Object& o, std::string text, float size, engine::Color color, eui::Align align, bool bold);
+eui::Text& WriteFitted(Object& o, std::string text, float size, engine::Color color, eui::Align align,
+                       bool bold);
 /// A label stretched over its parent, inset.
 eui::Text& Overlay(Object& parent, std::string text, float size, engine::Color color, eui::Align align,
                    bool bold, float left = 0, float right = 0, float top = 0, float bottom = 0);

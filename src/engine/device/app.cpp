@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/device/paths.hpp"
+#include "engine/device/platform.hpp"
 #include "engine/device/window.hpp"
 #include "engine/graphics/renderer.hpp"
 #include "engine/input/input.hpp"
@@ -106,11 +107,27 @@ App::~App() {
     if (!options_.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+
+void FollowWindowSize(Vec2 pixels) {
+    // The screen the game is told of is the window's drawable area, also after a resize.
+    platform::Screen screen = platform::GetScreen();
+    const int w = static_cast<int>(pixels.x), h = static_cast<int>(pixels.y);
+    if (w <= 0 || h <= 0 || (screen.width == w && screen.height == h)) return;
+    screen.width = w;
+    screen.height = h;
+    screen.safeArea = {0, 0, pixels.x, pixels.y};
+    platform::SetScreen(screen);
+}
+
+}  // namespace
+
 void App::PumpEvents() {
     if (!window_) return;
     // Events come in window points; the engine works in drawable pixels.
     float scale = window_->PixelScale();
     Vec2 out = renderer_->OutputSize();
+    FollowWindowSize(out);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

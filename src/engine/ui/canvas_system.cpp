@@ -4,6 +4,7 @@
 
 #include "engine/graphics/renderer.hpp"
 #include "engine/graphics/textures.hpp"
+#include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/mask.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -82,6 +83,7 @@ void CanvasSystem::Layout(Engine& engine) {
         scale_ = canvas->fit.scale;
         const Rect root{0, 0, canvas->fit.area.x, canvas->fit.area.y};
         Object& object = canvas->GetObject();
+        const size_t firstTarget = targets_.size();
         // The canvas's own picture (a backdrop) fills the window; like a phone's screen, the
         // reference area ends its children: what reaches past it in a wider or taller window is
         // neither drawn nor hit.
@@ -92,6 +94,8 @@ void CanvasSystem::Layout(Engine& engine) {
         const Rect area = Intersect(window, ReferenceArea(*canvas));
         for (size_t i = 0; i < object.ChildCount(); ++i)
             LayoutNode(*object.Child(i), root, {}, area, canvas->fit, context);
+        if (auto* raycaster = object.Get<GraphicRaycaster>(); raycaster && !raycaster->Enabled())
+            targets_.resize(firstTarget);
     }
 }
 

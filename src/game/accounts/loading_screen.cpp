@@ -16,9 +16,16 @@ bool PointerWentDown() {
     return input->GetTouch(0).phase == engine::TouchPhase::Began;
 }
 
+// A finger on the screen; one lifted in this frame is held no more (a tap that loads a scene
+// has ended by the time the new scene is made).
 bool PointerHeld() {
     engine::Input* input = engine::World().GetSystem<engine::Input>();
-    return input != nullptr && input->PointerDown();
+    if (input == nullptr) return false;
+    for (const engine::Touch& touch : input->Touches()) {
+        if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled)
+            return true;
+    }
+    return false;
 }
 
 bool PointerReleased() {
@@ -166,8 +173,8 @@ void EnableAfterSkip::OnFrame() {
 
 void DisableMenuOnFirstPlay::Start() {
     engine::Preferences& prefs = engine::Preferences::Shared();
-    if (prefs.GetInt("FirstTimeForMenuButton", 1) != 1) return;
-    prefs.SetInt("FirstTimeForMenuButton", 0);
+    if (prefs.GetInt(kKey, 1) != 1) return;
+    prefs.SetInt(kKey, 0);
     GetObject().SetActive(false);
 }
 

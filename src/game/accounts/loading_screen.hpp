@@ -67,6 +67,7 @@ class EnableAfterSkip : public engine::Component {
 /// Hides its object the first time its scene starts after installation.
 class DisableMenuOnFirstPlay : public engine::Component {
   public:
+    static constexpr const char* kKey = "FirstTimeForMenuButton";
     void Start() override;
 };
 

@@ -7,6 +7,7 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/foundation/analytics.hpp"
 #include "game/foundation/ingame_event.hpp"
+#include "game/playmode/playmode_camera_behaviour.hpp"
 
 namespace game {
 
@@ -54,6 +55,7 @@ engine::Routine Orientation::Check() {
         if (now.x != resolution.x || now.y != resolution.y) {
             resolution = now;
             OnResolutionChange.Raise(now);
+            PlaymodeCameraBehaviour::ResizeCamera();
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The one place that hears every change of the active scene, from its creation for the whole run:
 // it reports the change to the game analytics ("Menu to Playmode", as a design event and as an
-// info event) and the registration screen to the cloud analytics. It also watches the screen size.
+// info event) and the registration screen to the cloud analytics. It also watches the screen size
+// and has the play camera fit a new one.
 #include "engine/scene/component.hpp"
 #include "engine/scene/event.hpp"
 #include "engine/scene/math.hpp"

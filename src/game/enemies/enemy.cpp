@@ -151,29 +151,14 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
             Teleport(*block, moved);
             break;
         case BlockType::resetBonus:
-            boosters.Default();
-            break;
         case BlockType::jumpBonus:
-            SpawnClone(lightBlueGear_Template);
-            boosters.Inc(Bonuses::LightBlue);
-            break;
         case BlockType::dashBonus:
-            boosters.Inc(Bonuses::Yellow);
-            break;
         case BlockType::bhopBonus:
-            boosters.Inc(Bonuses::Green);
-            break;
         case BlockType::rageBonus:
-            boosters.Inc(Bonuses::Purple);
-            break;
         case BlockType::invicibilityBonus:
-            boosters.Inc(Bonuses::Red);
-            break;
         case BlockType::goldBonus:
-            boosters.Max();
-            break;
         case BlockType::propellerBonus:
-            SpawnClone(darkBlueGear_Template);
+            PickUp(block->blockType);
             break;
         case BlockType::Spring:
         case BlockType::sokoban:
@@ -202,6 +187,30 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
     }
     if (moved || spiker) return;
     block->Contact();
+}
+
+void Enemy::PickUp(BlockType bonus) {
+    switch (bonus) {
+        case BlockType::resetBonus:
+            return boosters.Default();
+        case BlockType::jumpBonus:
+            SpawnClone(lightBlueGear_Template);
+            return boosters.Inc(Bonuses::LightBlue);
+        case BlockType::dashBonus:
+            return boosters.Inc(Bonuses::Yellow);
+        case BlockType::bhopBonus:
+            return boosters.Inc(Bonuses::Green);
+        case BlockType::rageBonus:
+            return boosters.Inc(Bonuses::Purple);
+        case BlockType::invicibilityBonus:
+            return boosters.Inc(Bonuses::Red);
+        case BlockType::goldBonus:
+            return boosters.Max();
+        case BlockType::propellerBonus:
+            return SpawnClone(darkBlueGear_Template);
+        default:
+            return;
+    }
 }
 
 void Enemy::Teleport(BlockBehaviour& teleport, bool& moved) {

@@ -126,6 +126,8 @@ class Enemy : public BlockBehaviour, public IEntity {
     /// Moving blocks carry the enemy (not flyers, not spikers).
     void Ride(BlockBehaviour& block);
     void Teleport(BlockBehaviour& teleport, bool& moved);
+    /// A power-up touched: the enemy takes it as the robot would (gears, boosters).
+    void PickUp(BlockType bonus);
     bool dead_ = false;
     bool cloned_ = false;
 };

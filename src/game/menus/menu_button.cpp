@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
+#include "game/foundation/effects/spark_pool.hpp"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void MenuButton::Start() {
     onAnimComplete.Subscribe(*this, [this] { OnAnimComplete(); });
     onPointerUp_ = false;
     SetDefaultSprites();
+    if (auto* sparks = GetObject().Get<Sparks>()) c = sparks->col;
 }
 
 void MenuButton::SetDefaultSprites() {
@@ -31,6 +33,7 @@ void MenuButton::OnAnimComplete() {
 }
 
 void MenuButton::OnPointerDown(const engine::PointerEvent&) {
+    SparkPool::GetSpark(c, GetObject());
     if (animating_) return;
     StartRoutine(Press());
 }

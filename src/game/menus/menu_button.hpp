@@ -25,6 +25,8 @@ class MenuButton : public engine::Component {
     std::vector<engine::ui::Sprite> buttonSprites, otherSprites, textSprites;
     /// Played when the button is pressed.
     std::shared_ptr<engine::AudioClip> _sound;
+    /// The colour of the spark a press throws (a Sparks component on the object gives its own).
+    engine::Color c{0, 1, 0, 1};
 
     void Start() override;
     void SetDefaultSprites();

@@ -7,6 +7,7 @@
 #include "game/accounts/backend_controller.hpp"
 #include "game/foundation/analytics.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
+#include "game/foundation/effects/spark_pool.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/level_difficulty_filter.hpp"
 #include "game/foundation/save_manager.hpp"
@@ -65,6 +66,7 @@ void ConstructorLevelButton::Initialize(const std::string& levelName, bool play)
                 level.results.WinrateText(difficulty, true);
                 Show(self->difficultyText, difficulty);
                 if (self->text) self->text->color = Lighten(difficulty.color);
+                if (auto* sparks = self->GetObject().Get<SparkButton>()) sparks->SetColor(difficulty.color);
                 self->OnScores(level.results.GetDifficulty());
             },
             false, nullptr, life_);

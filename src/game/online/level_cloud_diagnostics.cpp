@@ -17,7 +17,7 @@ void Test::OnEnable() {
     StartRoutine(Run(engine::Handle<Test>(this)));
 }
 
-engine::Routine Test::Run(engine::Handle<Test> self) {
+void Test::FetchLevel(engine::Handle<Test> self) {
     self->fetched_ = false;
     LevelCloud::GetOnlineLevel(
         self->key,
@@ -27,6 +27,10 @@ engine::Routine Test::Run(engine::Handle<Test> self) {
             self->fetched_ = true;
         },
         false);
+}
+
+engine::Routine Test::Run(engine::Handle<Test> self) {
+    FetchLevel(self);
     co_await engine::Wait::Until([self] { return !self || self->fetched_; });
     if (!self || !self->test) co_return;
     const int before = self->lvl.results.plays;
@@ -40,15 +44,7 @@ engine::Routine Test::Run(engine::Handle<Test> self) {
     }
     co_await engine::Wait::RealSeconds(5.0f);
     if (!self) co_return;
-    self->fetched_ = false;
-    LevelCloud::GetOnlineLevel(
-        self->key,
-        [self](const Level& level) {
-            if (!self) return;
-            self->lvl = level;
-            self->fetched_ = true;
-        },
-        false);
+    FetchLevel(self);
     co_await engine::Wait::Until([self] { return !self || self->fetched_; });
     if (!self) co_return;
     self->lastLine = DiagnosticEndLine(self->waitTimeMS, self->lvl.results.plays, before, self->count);

@@ -29,6 +29,8 @@ class Test : public engine::Component {
 
   private:
     static engine::Routine Run(engine::Handle<Test> self);
+    /// Asks for `key`; `fetched_` turns true with the answer in `lvl`.
+    static void FetchLevel(engine::Handle<Test> self);
     bool fetched_ = false;
 };
 

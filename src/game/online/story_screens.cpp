@@ -8,6 +8,7 @@
 #include "engine/storage/preferences.hpp"
 #include "game/accounts/backend_controller.hpp"
 #include "game/foundation/analytics.hpp"
+#include "game/foundation/effects/spark_pool.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/online/constructor_level_button.hpp"
 #include "game/online/level_cloud.hpp"
@@ -62,6 +63,7 @@ void StoryButton::Initialize(const std::string& id) {
                     self->difficultyText->color = difficulty.color;
                 }
                 if (self->text) self->text->color = ConstructorLevelButton::Lighten(difficulty.color);
+                if (auto* sparks = self->GetObject().Get<SparkButton>()) sparks->SetColor(difficulty.color);
             },
             false, nullptr, life_);
     } catch (const std::exception& e) {

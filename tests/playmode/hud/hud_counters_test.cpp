@@ -32,6 +32,11 @@ TEST_F(HudCounters, LimitTextsShowTheLimitThenTheCount) {
     EXPECT_EQ(Hud().allJumpsLimitText->text, "12/3");
     EXPECT_EQ(Hud().groundJumpsLimitText->text, "8/2");
     EXPECT_EQ(Hud().scoreText->text, "7");
+    // Play mode starts with three extra lives; a pickup's life shows at once.
+    ASSERT_EQ(Hud().extraLifeTexts.size(), 1u);
+    EXPECT_EQ(Hud().extraLifeTexts[0]->text, "3 x");
+    PlaymodeManager::Lifes(PlaymodeManager::Lifes() + 1);
+    EXPECT_EQ(Hud().extraLifeTexts[0]->text, "4 x");
 }
 
 TEST_F(HudCounters, TheLastTenSecondsBlinkRedOnEvenNumbers) {

@@ -1,5 +1,6 @@
 #include "game/foundation/audio/audio_manager.hpp"
 
+#include "engine/scene/engine.hpp"
 #include "game/playmode/background_manager.hpp"
 
 namespace game {
@@ -38,7 +39,22 @@ void AudioManager::OnExitButton() {
 }
 
 void AudioManager::Play(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (!clip) return;
+    soundedFrame_ = engine::World().GetTime().frameCount;
     PlayOn(_soundPlayer.Get(), clip);
+}
+
+void AudioManager::PlayClickUnlessSounded() {
+    AudioManager* manager = _instance.Get();
+    if (!manager || manager->clickPending_ || !manager->GetObject().ActiveInHierarchy()) return;
+    manager->clickPending_ = true;
+    manager->StartRoutine(manager->ClickAtEndOfFrame());
+}
+
+engine::Routine AudioManager::ClickAtEndOfFrame() {
+    co_await engine::Wait::EndOfFrame();
+    clickPending_ = false;
+    if (soundedFrame_ != engine::World().GetTime().frameCount) Play(click);
 }
 
 void AudioManager::Start() {

@@ -5,11 +5,13 @@
 //
 // In play mode the music follows the level's background: backgrounds 0 and 2 play the first tune,
 // any other the second (when the scene has one).
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/clip.hpp"
 #include "engine/scene/handle.hpp"
+#include "engine/scene/routine.hpp"
 #include "game/foundation/singleton.hpp"
 
 namespace game {
@@ -35,6 +37,9 @@ class AudioManager : public Singleton<AudioManager> {
     static void PlayBadClick();
     static void OnExitButton();
     void Play(const std::shared_ptr<engine::AudioClip>& clip);
+    /// The click at the end of this frame, unless something else sounds on the shared source in
+    /// this frame (a button's own sound): a press sounds once, and a refused one keeps its sound.
+    static void PlayClickUnlessSounded();
 
     void Start() override;
     void OnFrame() override;
@@ -44,6 +49,9 @@ class AudioManager : public Singleton<AudioManager> {
 
   private:
     void UpdateVolumes();
+    engine::Routine ClickAtEndOfFrame();
+    uint64_t soundedFrame_ = UINT64_MAX;
+    bool clickPending_ = false;
     void ChooseMusic();
 };
 

@@ -6,7 +6,7 @@ namespace game {
 
 void ClickEffect::Start() {
     if (engine::ui::Button* button = b.Get())
-        button->onClick.Subscribe(*this, [] { AudioManager::PlayClick(); });
+        button->onClick.Subscribe(*this, [] { AudioManager::PlayClickUnlessSounded(); });
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// A button that clicks audibly.
+// A button that clicks audibly: its press sounds the click, unless the button's own action makes
+// a sound of its own in the same frame.
 #include "engine/scene/component.hpp"
 #include "engine/scene/handle.hpp"
 #include "engine/ui/button.hpp"

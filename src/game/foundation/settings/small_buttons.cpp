@@ -25,8 +25,14 @@ void ExitButton::Start() {
 }
 
 void OpenURLButton::Start() {
-    if (engine::ui::Button* b = button.Get())
-        b->onClick.Subscribe(*this, [this] { engine::platform::OpenUrl(url); });
+    engine::ui::Button* b = button.Get();
+    if (!b) return;
+    // An address the build does not set is no button at all.
+    if (!engine::platform::IsOpenableUrl(url)) {
+        b->GetObject().SetActive(false);
+        return;
+    }
+    b->onClick.Subscribe(*this, [this] { engine::platform::OpenUrl(url); });
 }
 
 void ScreenOpenButton::Start() {

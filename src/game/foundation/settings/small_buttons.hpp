@@ -25,6 +25,7 @@ class ExitButton : public engine::Component {
     void Start() override;
 };
 
+/// Opens its address in the browser; hidden when the address cannot be opened (not configured).
 class OpenURLButton : public engine::Component {
   public:
     engine::Handle<engine::ui::Button> button;
