@@ -35,16 +35,19 @@ void TimeFrames(benchmark::State& state, const game::Level& level, bool drawing)
     for (int i = 0; i < 60; ++i) Frame();
     uint64_t allocations = 0;
     int64_t drawCalls = 0;
+    size_t scaled = 0;
     for (auto _ : state) {
         const uint64_t before = Allocations();
         Frame();
         allocations += Allocations() - before;
         drawCalls += renderer.Stats().drawCalls;
+        scaled += renderer.Stats().scaled;
     }
     renderer.SetDrawing(true);
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
     state.counters["draws/frame"] = static_cast<double>(drawCalls) / frames;
+    if (drawing) state.counters["scaled/frame"] = static_cast<double>(scaled) / frames;
 }
 
 void BM_FrameOfFullLevel(benchmark::State& state) {

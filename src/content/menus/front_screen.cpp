@@ -4,6 +4,7 @@
 #include "content/modes/daily_card.hpp"
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
+#include "engine/ui/layout.hpp"
 #include "game/foundation/effects/click_effect.hpp"
 #include "game/menus/main_menu_manager.hpp"
 #include "game/menus/menu_button.hpp"
@@ -62,7 +63,20 @@ game::MenuButton& Play(Object& screen) {
     return menuButton;
 }
 
+void TabRow(Object& screen) {
+    Object& row = kit::Place(screen, {40, 1720, 1000, theme::kButtonHeight}, "tabs");
+    auto& group = row.Add<eui::LayoutGroup>();
+    group.kind = eui::LayoutGroup::Kind::Row;
+    group.spacing = 12;
+    group.mainAlign = 0.5f;
+    for (const char* tab : {"menu", "world", "x lives", "skins"}) kit::Want(kit::Node(row, tab), 236, -1);
+}
+
 }  // namespace
+
+Object& FrontTab(Object& front, std::string_view tab) {
+    return *front.FindChild("tabs")->FindChild(tab);
+}
 
 Object& BuildFrontScreen(engine::Engine& engine, game::MainMenuManager& menu) {
     Object& screen = kit::Screen(engine);
@@ -72,6 +86,7 @@ Object& BuildFrontScreen(engine::Engine& engine, game::MainMenuManager& menu) {
     Hero(screen);
     menu._trainingButton = Play(screen);
     content::modes::BuildDailyCard(screen, kDailyCard);
+    TabRow(screen);
     return screen;
 }
 

@@ -1,6 +1,7 @@
 #include "content/menus/menu_tab.hpp"
 
 #include "content/effects/button_sparks.hpp"
+#include "content/menus/menu_screens.hpp"
 #include "content/ui/kit.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
@@ -40,7 +41,7 @@ Object& BuildMenuTab(engine::Engine& engine, Object& front, const ModeEntries& e
     back.onClick.Subscribe(screen, [&screen] { screen.SetActive(false); });
     screen.SetActive(false);
 
-    Object& area = kit::Place(front, {40, 1720, 236, theme::kButtonHeight}, "menu");
+    Object& area = FrontTab(front, "menu");
     eui::Button& tab = kit::DarkButton(area, "Menu");
     tab.GetObject().name = "MenuButton";
     tab.GetObject().Get<eui::RectTransform>()->Stretch();

@@ -2,6 +2,7 @@
 // a Skins and a Hats tab, and a grid of item tiles. A tile shows its picture and, until it is
 // owned, its price; the worn item has a cyan frame and a check.
 #include "content/effects/button_sparks.hpp"
+#include "content/menus/menu_screens.hpp"
 #include "content/menus/settings_screens.hpp"
 #include "content/menus/shop_items.hpp"
 #include "content/menus/shop_screens.hpp"
@@ -194,7 +195,7 @@ game::Screen& BuildShopScreen(engine::Engine& engine) {
 }
 
 void BuildSkinsButton(Object& front, game::Screen& shop) {
-    Object& area = kit::Place(front, {784, 1720, 236, theme::kButtonHeight}, "skins");
+    Object& area = FrontTab(front, "skins");
     eui::Button& skins = kit::DarkButton(area, "Skins");
     skins.GetObject().name = "SkinsButton";
     skins.GetObject().Get<eui::RectTransform>()->Stretch();

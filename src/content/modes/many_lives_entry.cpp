@@ -1,5 +1,6 @@
 // The X-lives run's manager with its difficulty schedule and stage titles, and the menu's button
 // that starts a run (the menu's busy indicator shows while the first level downloads).
+#include "content/menus/menu_screens.hpp"
 #include "content/modes/many_lives_screens.hpp"
 #include "content/ui/kit_parts.hpp"
 #include "engine/scene/object.hpp"
@@ -47,7 +48,7 @@ void BuildManyLivesEntry(engine::Engine& world, Object& front) {
     Tune(manager);
 
     // The third of the menu's bottom tabs.
-    Object& area = kit::Place(front, {536, 1720, 236, theme::kButtonHeight}, "x lives");
+    Object& area = menus::FrontTab(front, "x lives");
     eui::Button& button = kit::Button(area, "X Lives", kit::Style::Cyan);
     button.GetObject().name = "XLivesButton";
     button.GetObject().Get<eui::RectTransform>()->Stretch();

@@ -39,7 +39,7 @@ namespace {
 
 // The World tab between Menu and Skins: the online browser's first screen.
 void BuildWorldButton(engine::Object& front, game::TheWorldScreen& world) {
-    engine::Object& area = kit::Place(front, {288, 1720, 236, theme::kButtonHeight}, "world");
+    engine::Object& area = menus::FrontTab(front, "world");
     eui::Button& button = kit::DarkButton(area, "World");
     button.GetObject().name = "WorldButton";
     button.GetObject().Get<eui::RectTransform>()->Stretch();

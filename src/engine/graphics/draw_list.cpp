@@ -1,5 +1,6 @@
 #include "engine/graphics/draw_list.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -19,19 +20,50 @@ namespace {
 // An upright quad is drawn as a rectangle copy, whose position and size the software renderer
 // truncates each on its own: two quads that meet between pixels would leave a column empty.
 // Corners on whole pixels make neighbouring quads (the tiles of a layer) meet exactly.
+bool Upright(const Vec2 c[4]) {
+    return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+}
+
 void SnapUpright(Vec2 (&c)[4]) {
-    const bool upright = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
-    if (!upright) return;
+    if (!Upright(c)) return;
     for (Vec2& corner : c) corner = {std::round(corner.x), std::round(corner.y)};
+}
+
+bool Outside(const Vec2 (&c)[4], const Rect& clip) {
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& v : c) {
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    return x1 <= clip.x || y1 <= clip.y || x0 >= clip.x + clip.w || y0 >= clip.y + clip.h;
 }
 
 }  // namespace
 
+bool DrawList::UprightPixels(const Vec2 corners[4], int& width, int& height) {
+    if (!Upright(corners)) return false;
+    width = static_cast<int>(std::fabs(std::round(corners[1].x) - std::round(corners[0].x)));
+    height = static_cast<int>(std::fabs(std::round(corners[3].y) - std::round(corners[0].y)));
+    return true;
+}
+
 void DrawList::AddQuad(const TextureRef& texture, const Vec2 corners[4], Color tint, Rect uv) {
-    Batch& batch = BatchFor(texture.page);
-    int base = static_cast<int>(vertices_.size());
     Vec2 c[4] = {corners[0], corners[1], corners[2], corners[3]};
     SnapUpright(c);
+    // Off the screen a quad costs nothing to leave out, and the software renderer would still
+    // scale one that is not drawn at its texture's size.
+    if (!clips_.empty() && Outside(c, clips_.back())) return;
+    int w = 0, h = 0;
+    if (UprightPixels(c, w, h) && texture.uv.w != 0 && texture.uv.h != 0) {
+        const float rw = std::fabs(static_cast<float>(texture.pixelWidth) * uv.w / texture.uv.w);
+        const float rh = std::fabs(static_cast<float>(texture.pixelHeight) * uv.h / texture.uv.h);
+        if (std::fabs(rw - static_cast<float>(w)) > 0.01f || std::fabs(rh - static_cast<float>(h)) > 0.01f)
+            ++scaledQuads_;
+    }
+    Batch& batch = BatchFor(texture.page);
+    int base = static_cast<int>(vertices_.size());
     vertices_.push_back({c[0], tint, {uv.x, uv.y}});
     vertices_.push_back({c[1], tint, {uv.x + uv.w, uv.y}});
     vertices_.push_back({c[2], tint, {uv.x + uv.w, uv.y + uv.h}});
@@ -78,6 +110,7 @@ void DrawList::Clear() {
     indices_.clear();
     batches_.clear();
     clips_.clear();
+    scaledQuads_ = 0;
 }
 
 }  // namespace engine

@@ -34,7 +34,8 @@ class DrawList {
     /// An axis-aligned rectangle in pixels.
     void AddRect(const TextureRef& texture, Rect pixels, Color tint);
     void AddTriangles(uint32_t page, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
-    /// Later additions are cut to this rectangle (pixels) until PopClip.
+    /// Later additions are cut to this rectangle (pixels) until PopClip; a quad wholly outside
+    /// it is left out.
     void PushClip(Rect pixels);
     void PopClip();
 
@@ -49,6 +50,13 @@ class DrawList {
     [[nodiscard]] const std::vector<int>& Indices() const { return indices_; }
     [[nodiscard]] const std::vector<Batch>& Batches() const { return batches_; }
     void Clear();
+    /// Upright quads added at another size than their part of the texture: the software
+    /// renderer scales each, at many times the cost of a copy.
+    [[nodiscard]] size_t ScaledQuads() const { return scaledQuads_; }
+
+    /// An upright quad (corners in AddQuad's order, edges on the screen's axes) is drawn with its
+    /// corners on whole pixels: the pixels it then covers. False for a turned quad.
+    static bool UprightPixels(const Vec2 corners[4], int& width, int& height);
 
   private:
     Batch& BatchFor(uint32_t page);
@@ -56,6 +64,7 @@ class DrawList {
     std::vector<int> indices_;
     std::vector<Batch> batches_;
     std::vector<Rect> clips_;
+    size_t scaledQuads_ = 0;
 };
 
 }  // namespace engine

@@ -63,7 +63,7 @@ void DrawableIndex::Add(Drawable& drawable) {
     e.poseKey = PoseKey(drawable);
     e.bounds = drawable.WorldBounds();
     slots_[&drawable] = slot;
-    active_.push_back(slot);
+    Activate(slot);
     dirty_ = true;
 }
 
@@ -74,8 +74,12 @@ void DrawableIndex::Remove(Drawable& drawable, bool notify) {
     if (it == slots_.end()) return;
     size_t slot = it->second;
     slots_.erase(it);
-    if (entries_[slot].resting) Erase(slot);
-    std::erase(active_, slot);
+    // A resting drawable is in the grid, any other among the active ones.
+    if (entries_[slot].resting) {
+        Erase(slot);
+    } else {
+        Deactivate(slot);
+    }
     entries_[slot].drawable = nullptr;
     free_.push_back(slot);
     if (drawable.visible_) {
@@ -102,6 +106,19 @@ void DrawableIndex::Insert(size_t slot) {
     for (int cx = e.cx0; cx <= e.cx1; ++cx) {
         for (int cy = e.cy0; cy <= e.cy1; ++cy) grid_[CellKey(cx, cy)].push_back(slot);
     }
+}
+
+void DrawableIndex::Activate(size_t slot) {
+    entries_[slot].activeAt = active_.size();
+    active_.push_back(slot);
+}
+
+void DrawableIndex::Deactivate(size_t slot) {
+    const size_t at = entries_[slot].activeAt;
+    if (at >= active_.size() || active_[at] != slot) return;
+    active_[at] = active_.back();
+    entries_[active_[at]].activeAt = at;
+    active_.pop_back();
 }
 
 void DrawableIndex::Erase(size_t slot) {
@@ -147,7 +164,7 @@ const std::vector<Drawable*>& DrawableIndex::Update(const std::vector<Rect>& vie
             e.poseKey = key;
             Erase(slot);
             e.stillFrames = 0;
-            active_.push_back(slot);
+            Activate(slot);
         }
     }
     // Moving (and large) drawables: fresh bounds; those that kept still go to rest.
@@ -165,8 +182,7 @@ const std::vector<Drawable*>& DrawableIndex::Update(const std::vector<Rect>& vie
         if (!e.large && e.stillFrames >= kRestFrames) {
             Insert(slot);
             if (e.resting) {
-                active_[i] = active_.back();
-                active_.pop_back();
+                Deactivate(slot);  // the last one moves into place i
                 continue;
             }
         }

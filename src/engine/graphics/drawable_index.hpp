@@ -50,6 +50,7 @@ class DrawableIndex {
         int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
         uint64_t seen = 0;          // frame stamp of the last test
         uint64_t visibleStamp = 0;  // frame stamp of the last time in view
+        size_t activeAt = 0;        // its place in active_ while it is not resting
     };
     static uint64_t PoseKey(const Drawable& d);
     static int64_t CellKey(int cx, int cy) {
@@ -57,6 +58,10 @@ class DrawableIndex {
     }
     void Insert(size_t slot);
     void Erase(size_t slot);
+    // Into and out of active_ in constant time: a level of 26,000 blocks is taken down one
+    // drawable at a time, also before its blocks came to rest.
+    void Activate(size_t slot);
+    void Deactivate(size_t slot);
     void Test(size_t slot, const std::vector<Rect>& views);
 
     std::vector<Entry> entries_;

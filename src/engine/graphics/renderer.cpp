@@ -297,6 +297,7 @@ void Renderer::Build(Engine& /*engine*/) {
         }
     }
     if (m.text) m.text->Flush();
+    stats_.scaled = m.world.ScaledQuads() + m.overlay.ScaledQuads();
 }
 
 void Renderer::Render() {
@@ -381,6 +382,31 @@ SDL_Surface* CropToSize(SDL_Surface* surface, int width, int height) {
     return cropped;
 }
 
+// The SVG reader keeps the picture's proportions, so that a square sprite asked for at 28 x 27
+// pixels comes at 27 x 27. Rasterised to cover the size asked for and resampled to it once, the
+// sprite is copied one to one when drawn instead of being scaled every frame.
+SDL_Surface* StretchToSize(const std::string& file, SDL_Surface* surface, int width, int height) {
+    if (width <= 0 || height <= 0 || (surface->w >= width && surface->h >= height)) return surface;
+    const bool acrossShort = static_cast<float>(width) / static_cast<float>(surface->w) >=
+                             static_cast<float>(height) / static_cast<float>(surface->h);
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_Surface* cover =
+        rw ? IMG_LoadSizedSVG_RW(rw, acrossShort ? width : 0, acrossShort ? 0 : height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!cover) return surface;
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(cover, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(cover);
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    const bool done = source && sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) == 0;
+    if (source) SDL_FreeSurface(source);
+    if (!done) {
+        if (sized) SDL_FreeSurface(sized);
+        return surface;
+    }
+    SDL_FreeSurface(surface);
+    return sized;
+}
+
 }  // namespace
 
 TextureRef Renderer::Svg(const std::string& assetPath, int pixelWidth, int pixelHeight) {
@@ -394,6 +420,7 @@ TextureRef Renderer::Svg(const std::string& assetPath, int pixelWidth, int pixel
         SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pixelWidth, pixelHeight) : nullptr;
         if (rw) SDL_RWclose(rw);
         if (s) s = CropToSize(s, pixelWidth, pixelHeight);
+        if (s) s = StretchToSize(file, s, pixelWidth, pixelHeight);
         if (s) {
             ref = impl_->Place(s);
             SDL_FreeSurface(s);

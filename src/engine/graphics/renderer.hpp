@@ -55,6 +55,7 @@ class Renderer : public System, public TextureStore {
         int drawCalls = 0;
         size_t triangles = 0;
         size_t drawn = 0;     // drawables that drew
+        size_t scaled = 0;    // upright quads not at their texture's size (DrawList::ScaledQuads)
         size_t tested = 0;    // drawables whose bounds were compared against a view
         double buildMs = 0;   // visibility, sorting and filling the lists
         double renderMs = 0;  // sending the lists to the SDL renderer

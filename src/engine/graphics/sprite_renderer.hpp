@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct WorldPose;
+
 enum class DrawMode {
     Simple,  // the sprite stretched over size
     Tiled,   // the sprite, at size, repeated over area
@@ -35,7 +37,18 @@ class SpriteRenderer : public Drawable {
     void Draw(DrawContext& context) override;
 
   private:
+    /// The raster for a quad that covers width x height pixels once on whole pixels.
+    const TextureRef& RasterFor(DrawContext& context, int width, int height);
+    /// Whole tiles of a big raster, laid a raster's size apart from the first tile's corner;
+    /// false (nothing drawn) when the tiles are cut, turned or far from the raster's size.
+    bool TiledOnRaster(DrawContext& context, const WorldPose& pose, Vec2 origin, Vec2 area, Rect uv);
+
     TextureRef texture_{0, {}, 0, 0};
+    // A sprite covers its raster's size or a pixel more (the raster's size is truncated, the
+    // corners are rounded); a small one is rasterised again for the wider, the taller and the
+    // wider and taller quad when first drawn so, so that every copy is one to one.
+    TextureRef wider_[3];
+    uint8_t widerLoaded_ = 0;
     std::string loaded_;
     int loadedW_ = 0, loadedH_ = 0;
     bool failed_ = false;

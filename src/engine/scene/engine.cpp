@@ -173,15 +173,33 @@ void Engine::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
         std::vector<Handle<Component>> batch;
         batch.swap(pendingStarts_);
-        std::stable_sort(batch.begin(), batch.end(),
-                         [](const Handle<Component>& a, const Handle<Component>& b) {
-                             int oa = a ? a->startOrder : 0;
-                             int ob = b ? b->startOrder : 0;
-                             return oa < ob;
-                         });
+        // In start order, queue order among equals. A batch already in order, as a level's
+        // blocks are, is left as it is; else each order is read once (a handle's look-up in every
+        // comparison took a tenth of building 26,000 blocks).
+        auto orderOf = [](const Handle<Component>& h) { return h ? h->startOrder : 0; };
+        bool ordered = true;
+        int previous = batch.empty() ? 0 : orderOf(batch[0]);
+        for (size_t i = 1; i < batch.size() && ordered; ++i) {
+            const int order = orderOf(batch[i]);
+            ordered = order >= previous;
+            previous = order;
+        }
+        if (!ordered) {
+            std::vector<std::pair<int, size_t>> keys;
+            keys.reserve(batch.size());
+            for (size_t i = 0; i < batch.size(); ++i) keys.emplace_back(orderOf(batch[i]), i);
+            std::sort(keys.begin(), keys.end());
+            std::vector<Handle<Component>> sorted;
+            sorted.reserve(batch.size());
+            for (const auto& key : keys) sorted.push_back(batch[key.second]);
+            batch.swap(sorted);
+        }
         for (auto& handle : batch) {
             if (Component* c = handle.Get()) EnsureStarted(*c);
         }
+        // The queue takes its buffer back, so that the next start queued allocates nothing.
+        batch.clear();
+        if (pendingStarts_.empty()) pendingStarts_.swap(batch);
     }
 }
 

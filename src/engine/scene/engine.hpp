@@ -85,11 +85,16 @@ class Engine {
     template <class T>
     [[nodiscard]] std::vector<T*> FindComponents() const {
         std::vector<T*> found;
-        for (const auto& o : objects_) {
-            if (!o || o->destroying_) continue;
-            for (T* c : o->GetAll<T>()) found.push_back(c);
-        }
+        FindComponents(found);
         return found;
+    }
+    /// The same into `out`, emptied first: a kept buffer costs no allocation.
+    template <class T>
+    void FindComponents(std::vector<T*>& out) const {
+        out.clear();
+        for (const auto& o : objects_) {
+            if (o && !o->destroying_) o->AppendAll(out);
+        }
     }
     [[nodiscard]] size_t ObjectCount() const;
     /// Changes whenever an object is made or destroyed or a component is added, in any engine:

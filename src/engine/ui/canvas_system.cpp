@@ -35,7 +35,7 @@ bool IsNestedCanvas(const Canvas& canvas) {
 
 const std::vector<Canvas*>& CanvasSystem::SortedCanvases(Engine& engine) {
     if (canvasesVersion_ != Engine::StructureVersion()) {
-        allCanvases_ = engine.FindComponents<Canvas>();
+        engine.FindComponents(allCanvases_);
         canvasesVersion_ = Engine::StructureVersion();
     }
     sortedCanvases_.clear();
@@ -152,11 +152,13 @@ void CanvasSystem::DrawInto(Engine& engine, DrawList& list) {
     for (Canvas* canvas : SortedCanvases(engine)) {
         Object& object = canvas->GetObject();
         if (!object.ActiveSelf()) continue;
-        for (Graphic* g : object.GetAll<Graphic>()) {
-            if (g->Enabled()) g->Draw(context);
+        // By index, as in DrawNode; and without gathering them, which would allocate a frame.
+        for (size_t i = 0; i < object.Components().size(); ++i) {
+            auto* g = dynamic_cast<Graphic*>(object.Components()[i].get());
+            if (g && g->Enabled()) g->Draw(context);
         }
         list.PushClip(ReferenceArea(*canvas));
-        for (Object* child : object.Children()) DrawNode(*child, context);
+        for (size_t i = 0; i < object.ChildCount(); ++i) DrawNode(*object.Child(i), context);
         list.PopClip();
     }
 }

@@ -117,6 +117,33 @@ TEST_P(Budget, AFullScreenOfCellsDrawsInFewBatches) {
 
 INSTANTIATE_TEST_SUITE_P(ScreenDensity, Budget, ::testing::Values(1, 2));
 
+// Without a GPU a quad drawn at any other size than its raster's is scaled, at many times the
+// cost of a copy. Cells 27.43 pixels apart cover 27 or 28 pixels and the tiles of a layer their
+// raster's size or a pixel more: all are copied, the tiles off the screen are left out, and
+// nothing leaves a seam for the background to show through.
+TEST_F(Render, CellsAndLayerTilesAreCopiedAtTheirRastersSizeWithoutSeams) {
+    camera->GetTransform().SetPosition({0.3f, 0.2f});
+    for (int i = 0; i < 20; ++i)
+        Place({-9.5f + i, 0}).Add<SpriteRenderer>("sprites/demo/stone.svg", Vec2{1, 1});
+    auto& sky = Place({5, 0}).Add<SpriteRenderer>("sprites/demo/sky.svg", Vec2{19.7f, 35});
+    sky.SetSortingLayer("Background");
+    sky.drawMode = DrawMode::Tiled;
+    sky.area = {3 * 19.7f, 35};
+    Frame(2);
+    EXPECT_EQ(renderer.Stats().scaled, 0u);
+    EXPECT_EQ(renderer.Stats().triangles, 2u * (20 + 2));  // the right-hand tile is off the screen
+    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer.ReadPixels(pixels, w, h));
+    const int cellRow = static_cast<int>(camera->WorldToScreen({0, 0}).y);
+    for (int y : {cellRow, 100}) {
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = pixels.at(static_cast<size_t>(y) * w + x);
+            ASSERT_FALSE(Channel(p, 2) > 240 && Channel(p, 0) < 15) << "background at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Render, TiledAndSlicedSpritesCoverTheirAreaFromThePivot) {
     Object& o = Place({10, 10});
     auto& s = o.Add<SpriteRenderer>("sprites/demo/stone.svg", Vec2{1, 1});
