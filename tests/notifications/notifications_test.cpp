@@ -82,6 +82,8 @@ TEST(Notifications, AGrantSchedulesTheRemindersAndStoresTheSwitch) {
     EXPECT_EQ(d.Ids(), (std::vector<int>{102, 103, 104, 105}));
     EXPECT_EQ(Notifications::NotificationSystem->NotificationsList.at(102).FireTime,
               sys_seconds(hours(1048)));
+    EXPECT_EQ(d.device.Scheduled().back().repeat_every, duration_cast<seconds>(hours(24)).count())
+        << "the device repeats it";
     Notifications::CancelAllNotifications();
     EXPECT_TRUE(d.Ids().empty());
 }

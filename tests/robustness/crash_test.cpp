@@ -177,7 +177,8 @@ TEST(Crash, AKilledServerWriteLeavesTheWorldOpenAndEachWriteWholeOrAbsent) {
                 ASSERT_EQ(login.error.code, services::ErrorCode::kNone) << login.error.message;
                 const std::string ticket = nlohmann::json::parse(login.body).at("ticket").get<std::string>();
                 auto stats = nlohmann::json::parse(world->Handle("stats.get", "{}", ticket).body);
-                EXPECT_EQ(stats.value("A", -1), stats.value("B", -2)) << "half a write: " << stats.dump();
+                // Killed after the login and before the first write: neither value is there.
+                EXPECT_EQ(stats.value("A", 0), stats.value("B", 0)) << "half a write: " << stats.dump();
                 int answered = 0;
                 std::ifstream(acked(p)) >> answered;
                 EXPECT_GE(stats.value("A", 0), answered) << id << ": an answered write was lost";

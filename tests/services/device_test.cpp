@@ -61,6 +61,31 @@ TEST(Notifications, AskOnceKeepTheScheduleAndShowWhatFallsDue) {
     EXPECT_TRUE(n.Scheduled().empty());
 }
 
+TEST(Notifications, ARepeatingOneComesBackAtItsNextTimeAfterARelaunch) {
+    TempDir dir;
+    MainThreadQueue queue;
+    auto life = MakeLifetime();
+    std::vector<std::int64_t> shownAt;
+    std::int64_t now = 0;
+    auto notifier = [&](const ScheduledNotification&) { return shownAt.push_back(now), true; };
+    {
+        StoredNotifications n(
+            dir.File("n.json"), queue, [](auto answer) { answer(true); }, notifier);
+        n.RequestPermission(life, [](bool) {});
+        queue.Pump();
+        ASSERT_TRUE(n.Schedule({102, "main", "Daily level", "A new level", 100, 24}));
+        n.Tick(now = 100);
+        n.Tick(now = 110);
+    }
+    StoredNotifications n(dir.File("n.json"), queue, nullptr, notifier);
+    ASSERT_EQ(n.Scheduled().size(), 1u) << "a repeating notification stays after it is shown";
+    EXPECT_EQ(n.Scheduled()[0].fire_at, 124);
+    // A gap of several periods shows it once and moves on to the first time after it.
+    n.Tick(now = 200);
+    EXPECT_EQ(shownAt, (std::vector<std::int64_t>{100, 200}));
+    EXPECT_EQ(n.Scheduled()[0].fire_at, 220);
+}
+
 TEST(ShareAndUrls, TheSheetCopiesItsTextAndOnlyWebAddressesOpen) {
     std::string clipboard;
     ShareSheet sheet([&](const std::string& t) { return clipboard = t, true; });
@@ -68,7 +93,7 @@ TEST(ShareAndUrls, TheSheetCopiesItsTextAndOnlyWebAddressesOpen) {
     sheet.Share({"My record", "I beat it! https://bopvex.example", "/tmp/share_screenshot.png"});
     EXPECT_EQ(sheet.Current()->picture, "/tmp/share_screenshot.png");
     EXPECT_TRUE(sheet.CopyText());
-    EXPECT_EQ(clipboard, "My record\nI beat it! https://bopvex.example");
+    EXPECT_EQ(clipboard, "I beat it! https://bopvex.example");
     sheet.Close();
     EXPECT_FALSE(sheet.Current());
 

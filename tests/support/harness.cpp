@@ -296,8 +296,9 @@ engine::Object* Harness::Find(std::string_view name, bool activeOnly) {
         return Canvases().Raycast(o.Get<engine::ui::RectTransform>()->ScreenRect().Center()) == &o;
     };
     const auto rects = Engine().FindComponents<engine::ui::RectTransform>();
+    // A hidden object of the name does not shadow a shown button with that label.
+    engine::Object* inactive = nullptr;
     for (int pass = 0; pass < 2; ++pass) {
-        engine::Object* inactive = nullptr;
         engine::Object* shown = nullptr;
         for (auto* rect : rects) {
             engine::Object& o = rect->GetObject();
@@ -310,9 +311,8 @@ engine::Object* Harness::Find(std::string_view name, bool activeOnly) {
             }
         }
         if (shown) return shown;
-        if (inactive) return activeOnly ? nullptr : inactive;
     }
-    return nullptr;
+    return activeOnly ? nullptr : inactive;
 }
 
 engine::Object* Harness::FindUi(std::string_view name) {

@@ -3,7 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/accounts/share_sheet_view.hpp"
 #include "engine/device/paths.hpp"
+#include "engine/device/platform.hpp"
 #include "engine/graphics/renderer.hpp"
 #include "engine/scene/log.hpp"
 #include "game/foundation/analytics.hpp"
@@ -61,7 +63,8 @@ AccountSetup::AccountSetup(engine::Engine& engine, const std::string& settingsTe
     credentials_ = services::OpenCredentials(folder);
     gameAnalytics_ = std::make_unique<services::FileAnalytics>("game", folder + "/analytics_game.jsonl");
     cloudAnalytics_ = std::make_unique<services::FileAnalytics>("cloud", folder + "/analytics_cloud.jsonl");
-    shareSheet_ = std::make_unique<services::ShareSheet>([](const std::string&) { return false; });
+    shareSheet_ = std::make_unique<services::ShareSheet>(
+        [](const std::string& text) { return engine::platform::CopyToClipboard(text); });
 
     game::AccountServices s;
     s.backend = client_.get();
@@ -88,8 +91,10 @@ AccountSetup::~AccountSetup() {
     game::AccountServices::Set({});
 }
 
-void AccountSetup::OnInput(engine::Engine&) {
+void AccountSetup::OnInput(engine::Engine& engine) {
     queue_.Pump();
+    if (shareSheet_->Current() && !shareSheetView_)
+        shareSheetView_ = engine::Handle<engine::Object>(&BuildShareSheet(engine, *shareSheet_));
 }
 
 }  // namespace content::accounts

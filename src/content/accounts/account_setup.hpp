@@ -2,13 +2,14 @@
 // The services behind the accounts, put together on an engine: the world (in-process, or the
 // server the settings name), the games-service sign-in, the cloud sign-in, the credential store,
 // the two analytics files and the share sheet. As an engine system it delivers the services'
-// answers at the start of every frame, before any component runs.
+// answers at the start of every frame, before any component runs, and shows a share that opens.
 //
 //   engine.AddSystem<content::accounts::AccountSetup>(engine, content::accounts::ReadSettingsFile());
 #include <memory>
 #include <string>
 
 #include "engine/scene/engine.hpp"
+#include "engine/scene/handle.hpp"
 #include "game/accounts/account_services.hpp"
 #include "services/analytics/analytics.hpp"
 #include "services/client/world_client.hpp"
@@ -41,6 +42,7 @@ class AccountSetup : public engine::System {
     std::unique_ptr<services::Credentials> credentials_;
     std::unique_ptr<services::FileAnalytics> gameAnalytics_, cloudAnalytics_;
     std::unique_ptr<services::ShareSheet> shareSheet_;
+    engine::Handle<engine::Object> shareSheetView_;
 };
 
 }  // namespace content::accounts

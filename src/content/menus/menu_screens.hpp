@@ -31,5 +31,9 @@ engine::Object& BuildRatePrompt(engine::Engine& engine);
 engine::Object& BuildLoadScreen(engine::Engine& engine, game::MainMenuManager& menu);
 /// The busy indicator of story mode and the X-lives run; it hides itself when it is made.
 engine::Object& BuildLoadingEffect(engine::Engine& engine);
+/// The share button in the front's top bar.
+void BuildShareButton(engine::Object& front);
+/// Has the menu's buttons send their analytics events; called once the whole scene stands.
+void BindMenuReports(engine::Engine& engine);
 
 }  // namespace content::menus

@@ -126,6 +126,9 @@ void BuildMenuScene(engine::Engine& engine) {
         // The daily modes live on the front itself: nothing more to open.
         {.prevMenu = LastMenuHandler::PrevMenu::playLevelOfDay, .objects = {}},
         {.prevMenu = LastMenuHandler::PrevMenu::playLevelOf7Day, .objects = {}}};
+
+    menus::BuildShareButton(front);
+    menus::BindMenuReports(engine);
 }
 
 }  // namespace content

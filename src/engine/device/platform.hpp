@@ -21,6 +21,9 @@ bool OpenUrl(const std::string& url);
 /// Replaces what OpenUrl starts (tests and the harness record the URL instead); empty restores it.
 void SetUrlOpener(std::function<bool(const std::string&)> opener);
 
+/// Puts text on the desktop's clipboard; false without a window system that takes it.
+bool CopyToClipboard(const std::string& text);
+
 /// Whether an interface other than loopback is up with an address: a cheap guess that the
 /// network can be reached, not a promise.
 [[nodiscard]] bool NetworkReachable();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/device/paths.hpp"
+#include "engine/device/platform.hpp"
 #include "engine/scene/log.hpp"
 
 namespace engine {
@@ -58,5 +59,14 @@ float Window::PixelScale() const {
     if (SDL_Renderer* r = SDL_GetRenderer(window_)) SDL_GetRendererOutputSize(r, &pw, &ph);
     return w > 0 && pw > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
 }
+
+namespace platform {
+
+bool CopyToClipboard(const std::string& text) {
+    // The clipboard belongs to the window system: without a window there is none to take it.
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+}  // namespace platform
 
 }  // namespace engine

@@ -68,9 +68,9 @@ class PlayerInfoScreen : public engine::Component {
     void OnEnable() override;
     void Set();
     void CreatorPanel();
-    void LogPlayerProfileBtnClick();
-    void LogCreatorProfileBtnClick();
-    void LogProfileSkinsBtnClick();
+    static void LogPlayerProfileBtnClick();
+    static void LogCreatorProfileBtnClick();
+    static void LogProfileSkinsBtnClick();
 
   private:
     void RefreshMoney();

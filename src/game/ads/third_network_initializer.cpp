@@ -248,7 +248,7 @@ void ThirdNetworkInitializer::OnDestroyed() {
     if (!isCopy_ && _instance.Get() == this) _isInitialized.reset();
 }
 
-void ShowRewardedAdButton::Start() {
+void ShowRewardedAdButton::OnCreate() {
     button_ = GetObject().Get<engine::ui::Button>();
 }
 

@@ -71,7 +71,7 @@ class ThirdNetworkInitializer : public engine::Component {
 /// A button of the same generation that only logs its reward.
 class ShowRewardedAdButton : public engine::Component {
   public:
-    void Start() override;
+    void OnCreate() override;
     void OnDestroyed() override;
     void Reward();
 

@@ -1,8 +1,10 @@
 #pragma once
 // The hook through which the rules send analytics events by name. The services layer sets the
-// sink; until then events go nowhere.
+// sink; until then events go nowhere. The names are the constants of IngameEvent.
 #include <functional>
 #include <string_view>
+
+#include "game/foundation/ingame_event.hpp"
 
 namespace game::analytics {
 

@@ -45,8 +45,50 @@ void MainMenuManager::OnFrame() {
 }
 
 void MainMenuManager::OnTrainingButtonClickHandler() {
-    analytics::LogEvent(IngameEvent::MainMenu_Traning);
     ShowScreen(trainScreen);
+}
+
+void MainMenuManager::LogMenuBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu);
+}
+void MainMenuManager::LogPlayYourLevelsBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_PlayYourLevels);
+}
+void MainMenuManager::LogConstructorBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_Constructor);
+}
+void MainMenuManager::LogWorldBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_PlayTheWorld);
+}
+void MainMenuManager::LogHelpBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_Info);
+}
+void MainMenuManager::LogSettingsBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_Options);
+}
+void MainMenuManager::LogLadderBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_Ladder);
+}
+void MainMenuManager::LogLadderConstructorBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_Ladder_LadderConstructor);
+}
+void MainMenuManager::LogLadderMainBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_Ladder_MainLadder);
+}
+void MainMenuManager::LogLadderEndlessBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_Ladder_EndlessLadder);
+}
+void MainMenuManager::LogLadderHardBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_Ladder_LadderYellow);
+}
+void MainMenuManager::LogLadderExpertBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_Ladder_LadderOrange);
+}
+void MainMenuManager::LogShareBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_ShareMain);
+}
+void MainMenuManager::LogShopBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_Shop);
 }
 
 void MainMenuManager::OnBackTrainingClick() {

@@ -26,6 +26,23 @@ class MainMenuManager : public Singleton<MainMenuManager> {
     /// Shows the loading screen with the text for the held level, for play or for the editor.
     static void ShowLoadScreen(bool forPlay);
 
+    // The menu's logging handlers: each only sends its event.
+    /// The front's Menu tab, the way into the list of modes as the daily panel's menu button.
+    static void LogMenuBtnClick();
+    static void LogPlayYourLevelsBtnClick();
+    static void LogConstructorBtnClick();
+    static void LogWorldBtnClick();
+    static void LogHelpBtnClick();
+    static void LogSettingsBtnClick();
+    static void LogLadderBtnClick();
+    static void LogLadderConstructorBtnClick();
+    static void LogLadderMainBtnClick();
+    static void LogLadderEndlessBtnClick();
+    static void LogLadderHardBtnClick();
+    static void LogLadderExpertBtnClick();
+    static void LogShareBtnClick();
+    static void LogShopBtnClick();
+
     void OnTrainingButtonClickHandler();
     void OnBackTrainingClick();
     void CloseExitFrame();

@@ -2,8 +2,10 @@
 
 #include "engine/scene/object.hpp"
 #include "engine/storage/preferences.hpp"
+#include "game/foundation/analytics.hpp"
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
+#include "game/foundation/ingame_event.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/scene_index.hpp"
 #include "game/menus/last_menu_handler.hpp"
@@ -55,6 +57,14 @@ void TrainScreen::StartLevel(const std::string& levelName) {
     // The level information screen's confirm: the loading screen, then play mode.
     MainMenuManager::ShowLoadScreen(true);
     AppManager::LoadScene(scene_index::kPlaymode);
+}
+
+void TrainingsScreen::LogPlayStoryBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_Traning_TraningLetsJump);
+}
+
+void TrainingsScreen::LogPlayChallengeBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_Traning_TraningChallenge);
 }
 
 }  // namespace game

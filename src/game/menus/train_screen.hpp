@@ -44,4 +44,10 @@ class TrainScreen : public Screen {
     static void StartLevel(const std::string& levelName);
 };
 
+/// The list of game modes reports its story and challenge buttons.
+struct TrainingsScreen {
+    static void LogPlayStoryBtnClick();
+    static void LogPlayChallengeBtnClick();
+};
+
 }  // namespace game

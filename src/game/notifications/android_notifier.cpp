@@ -35,6 +35,7 @@ void AndroidNotifier::ScheduleNotification(const INotification& n) {
     s.title = kTitle;
     s.text = n.GetMessage();
     s.fire_at = n.GetFireTime().time_since_epoch().count();
+    if (auto repeat = n.GetRepeatInterval()) s.repeat_every = repeat->count();
     device_->Schedule(s);
 }
 

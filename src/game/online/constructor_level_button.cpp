@@ -152,6 +152,9 @@ void ConstructorLevelButton::TryOpenLocalOrHide() {
 
 void ConstructorLevelButton::OnLevelButtonClick() {
     if (forPlay && isOnlineLevel) {
+        // The daily card's rows are the menu's level-of-the-day and daily-game buttons.
+        if (levelOfDay) analytics::LogEvent(IngameEvent::MainMenu_PlayTheWorld_LevelOfTheDay);
+        if (levelOf7Day) analytics::LogEvent(IngameEvent::DaylyGameInGame);
         if (loading) return;
         loading = true;
         if (completedText) completedText->text = "Loading...";
@@ -181,7 +184,7 @@ void ConstructorLevelButton::OnLevelButtonClick() {
             },
             life_);
     } else if (forPlay) {
-        analytics::LogEvent("PlayYourLevelsInGame");
+        analytics::LogEvent(IngameEvent::MainMenu_PlayYourLevels_PlayYourLevelsInGame);
         TryOpenLocalOrHide();
         // A file that no longer reads hides its row instead of opening another level.
         if (!GetObject().ActiveSelf()) return;

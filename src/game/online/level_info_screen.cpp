@@ -10,6 +10,7 @@
 #include "game/foundation/app_manager.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 #include "game/foundation/difficulty_colors.hpp"
+#include "game/foundation/ingame_event.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/foundation/number_format.hpp"
 #include "game/foundation/scene_index.hpp"
@@ -193,7 +194,7 @@ void ShareButton::ShareMap() {
         self->sharing = false;
         if (self->shareButton) self->shareButton->SetInteractable(true);
         if (shared) {
-            analytics::LogEvent("LevelUploaded");
+            analytics::LogEvent(IngameEvent::MainMenu_Constructor_LevelUploaded);
             if (self->uploadSuccess) self->uploadSuccess->Show();
             if (self->afterShare) self->afterShare();
             return;

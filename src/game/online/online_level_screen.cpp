@@ -7,6 +7,7 @@
 #include "engine/scene/object.hpp"
 #include "game/accounts/backend_controller.hpp"
 #include "game/foundation/analytics.hpp"
+#include "game/foundation/ingame_event.hpp"
 #include "game/foundation/value_view.hpp"
 #include "game/online/constructor_level_button.hpp"
 #include "game/online/level_cloud.hpp"
@@ -48,8 +49,12 @@ void OnlineLevelListScreen::ClearFilter() {
 }
 
 void OnlineLevelListScreen::LogPlayLevelBtnClickByDifficulty(int difficulty) {
-    static constexpr const char* names[] = {"", "BlueList_BlueListInGame", "GreyList_GreyListInGame",
-                                            "YellowListInGame", "OrangeListInGame"};
+    static constexpr std::string_view names[] = {
+        {},
+        IngameEvent::MainMenu_PlayTheWorld_BlueList_BlueListInGame,
+        IngameEvent::MainMenu_PlayTheWorld_GreyList_GreyListInGame,
+        IngameEvent::MainMenu_PlayTheWorld_YellowList_YellowListInGame,
+        IngameEvent::MainMenu_PlayTheWorld_OrangeList_OrangeListInGame};
     if (difficulty >= 1 && difficulty <= 4) analytics::LogEvent(names[difficulty]);
 }
 
@@ -157,8 +162,9 @@ void OnlineLevelListScreen::CreateLevels(int p) {
                             LogPlayLevelBtnClickByDifficulty(static_cast<int>(currentFilter));
                         });
                     } else if (playHistory == PlayOption::challenge) {
-                        button->levelButton->onClick.Subscribe(
-                            *button, [] { analytics::LogEvent("TraningChallengeInGame"); });
+                        button->levelButton->onClick.Subscribe(*button, [] {
+                            analytics::LogEvent(IngameEvent::MainMenu_Traning_TraningChallengeInGame);
+                        });
                     }
                 }
             }
@@ -191,22 +197,22 @@ void TheWorldScreen::Start() {
     };
     wire(exit, [this] { Hide(); });
     wire(randomLevelB, [] {
-        analytics::LogEvent("RandomList");
+        analytics::LogEvent(IngameEvent::MainMenu_PlayTheWorld_RandomList);
         StoryModeList::RandomLevel();
     });
     using F = LevelDifficultyFilter;
     using S = OnlineLevelListScreen::LevelSorting;
-    wire(easyLevels, [this] { Open(F::easy, S::no, "BlueList"); });
-    wire(mediumLevels, [this] { Open(F::medium, S::no, "GreyList"); });
-    wire(hardLevels, [this] { Open(F::hard, S::no, "YellowList"); });
-    wire(expertLevels, [this] { Open(F::expert, S::no, "OrangeList"); });
-    wire(allLevels, [this] { Open(F::no, S::no, "AllList"); });
-    wire(likedLevels, [this] { Open(F::no, S::likes, "LikedList"); });
-    wire(lives30Levels, [this] { Open(F::no, S::plays, "PopularList"); });
+    wire(easyLevels, [this] { Open(F::easy, S::no, IngameEvent::MainMenu_PlayTheWorld_BlueList); });
+    wire(mediumLevels, [this] { Open(F::medium, S::no, IngameEvent::MainMenu_PlayTheWorld_GreyList); });
+    wire(hardLevels, [this] { Open(F::hard, S::no, IngameEvent::MainMenu_PlayTheWorld_YellowList); });
+    wire(expertLevels, [this] { Open(F::expert, S::no, IngameEvent::MainMenu_PlayTheWorld_OrangeList); });
+    wire(allLevels, [this] { Open(F::no, S::no, IngameEvent::MainMenu_PlayTheWorld_AllList); });
+    wire(likedLevels, [this] { Open(F::no, S::likes, IngameEvent::MainMenu_PlayTheWorld_LikedList); });
+    wire(lives30Levels, [this] { Open(F::no, S::plays, IngameEvent::MainMenu_PlayTheWorld_PopularList); });
 }
 
 void TheWorldScreen::Open(LevelDifficultyFilter filter, OnlineLevelListScreen::LevelSorting sorting,
-                          const char* event) {
+                          std::string_view event) {
     analytics::LogEvent(event);
     OnlineLevelListScreen::currentFilter = filter;
     OnlineLevelListScreen::currentSorting = sorting;

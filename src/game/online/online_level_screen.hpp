@@ -7,6 +7,7 @@
 // TheWorldScreen offers the lists; NameFilter listens to the two filter fields.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/engine.hpp"
@@ -88,7 +89,8 @@ class TheWorldScreen : public Screen {
     void OnShow() override { ShowCounts(); }
 
   private:
-    void Open(LevelDifficultyFilter filter, OnlineLevelListScreen::LevelSorting sorting, const char* event);
+    void Open(LevelDifficultyFilter filter, OnlineLevelListScreen::LevelSorting sorting,
+              std::string_view event);
 };
 
 class NameFilter : public engine::Component {

@@ -85,7 +85,7 @@ void StoryButton::Initialize(const std::string& id) {
 }
 
 void StoryButton::OnLevelButtonClick() {
-    analytics::LogEvent("LetsJumpTraningLevels");
+    analytics::LogEvent(IngameEvent::MainMenu_Traning_TraningLetsJumpTraningLevels);
     OnlineHooks::saveMenu(OnlineHooks::playStory);
     StoryModeList::LoadLevelMenu(levelRealNameID);
     LevelBuilder::SetStoryLevel(false);
@@ -101,7 +101,7 @@ void StoryScreen::Start() {
     };
     if (playRandomButton) {
         playRandomButton->onClick.Subscribe(*this, [] {
-            analytics::LogEvent("TraningLetsJumpRandom");
+            analytics::LogEvent(IngameEvent::MainMenu_Traning_TraningLetsJumpRandom);
             StoryModeList::RandomLevel();
         });
     }
@@ -164,23 +164,23 @@ void StoryModeStartScreen::OnShow() {
         const auto& data = BackendController::PlayerInfo::Data();
         skinsPercent->text = SkinsText(data.openedHats.size() + data.openedSkins.size(), skinCount());
     }
-    analytics::LogEvent("FirstMenu");
+    analytics::LogEvent(IngameEvent::FirstMenu);
 }
 
 void StoryModeStartScreen::LogDailyGameBtnClick() {
-    analytics::LogEvent("DaylyGameMenu");
+    analytics::LogEvent(IngameEvent::DaylyGameMenu);
 }
 void StoryModeStartScreen::LogDailyGameLevelBtnClick() {
-    analytics::LogEvent("DaylyGameInGame");
+    analytics::LogEvent(IngameEvent::DaylyGameInGame);
 }
 void StoryModeStartScreen::LogDailyGameSkinsBtnClick() {
-    analytics::LogEvent("DaylyGameSkins");
+    analytics::LogEvent(IngameEvent::DaylyGameSkins);
 }
 
 void StoryPlayMenuButton::OnPointerDown(const engine::PointerEvent&) {
     if (pressed) return;
     pressed = true;
-    analytics::LogEvent("LetsJumpMode");
+    analytics::LogEvent(IngameEvent::LetsJumpMode);
     StoryModeList::PlayNext();
     pressed = false;
 }

@@ -70,8 +70,10 @@ void StoredNotifications::CancelAll() {
 
 void StoredNotifications::Tick(std::int64_t now) {
     std::vector<ScheduledNotification> due;
-    for (const auto& n : scheduled_) {
-        if (n.fire_at <= now) due.push_back(n);
+    for (auto& n : scheduled_) {
+        if (n.fire_at > now) continue;
+        due.push_back(n);
+        if (n.repeat_every > 0) n.fire_at += ((now - n.fire_at) / n.repeat_every + 1) * n.repeat_every;
     }
     if (due.empty()) return;
     std::erase_if(scheduled_, [now](const auto& n) { return n.fire_at <= now; });
@@ -91,7 +93,8 @@ void StoredNotifications::Load() {
     permission_ = static_cast<Permission>(std::clamp(j.value("permission", 0), 0, 2));
     for (const auto& n : j.value("scheduled", json::array())) {
         scheduled_.push_back({n.value("id", 0), n.value("channel", ""), n.value("title", ""),
-                              n.value("text", ""), n.value("fire_at", std::int64_t{0})});
+                              n.value("text", ""), n.value("fire_at", std::int64_t{0}),
+                              n.value("repeat_every", std::int64_t{0})});
     }
 }
 
@@ -102,7 +105,8 @@ void StoredNotifications::Save() const {
                         {"channel", n.channel},
                         {"title", n.title},
                         {"text", n.text},
-                        {"fire_at", n.fire_at}});
+                        {"fire_at", n.fire_at},
+                        {"repeat_every", n.repeat_every}});
     }
     json j = {{"permission", static_cast<int>(permission_)}, {"scheduled", list}};
     std::string tmp = file_ + ".tmp";

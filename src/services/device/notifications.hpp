@@ -18,7 +18,8 @@ struct ScheduledNotification {
     std::string channel;
     std::string title;
     std::string text;
-    std::int64_t fire_at = 0;  // seconds since the epoch
+    std::int64_t fire_at = 0;       // seconds since the epoch
+    std::int64_t repeat_every = 0;  // seconds between showings; 0 shows it once
 };
 
 class Notifications {
@@ -32,7 +33,8 @@ class Notifications {
     virtual void Cancel(int id) = 0;
     virtual void CancelAll() = 0;
     virtual std::vector<ScheduledNotification> Scheduled() const = 0;
-    // Shows and forgets every notification due at `now`.
+    // Shows every notification due at `now`: a repeating one moves on to its next time after
+    // `now` (showing once however many times it fell due), the others are forgotten.
     virtual void Tick(std::int64_t now) = 0;
 };
 

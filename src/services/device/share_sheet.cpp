@@ -3,9 +3,9 @@
 namespace services {
 
 bool ShareSheet::CopyText() {
+    // The subject heads a message; pasted text is the message alone.
     if (!current_ || !copy_text_) return false;
-    std::string all = current_->subject.empty() ? current_->text : current_->subject + "\n" + current_->text;
-    return copy_text_(all);
+    return copy_text_(current_->text);
 }
 
 }  // namespace services

@@ -1,6 +1,6 @@
 #pragma once
 // The share sheet: the game opens it with a result's text and screenshot; the sheet offers the picture
-// (its file) and copying the text. The game draws Current() while it is set.
+// (its file) and copying the text (without the subject). The game draws Current() while it is set.
 #include <functional>
 #include <optional>
 #include <string>
