@@ -62,16 +62,17 @@ void BuildDisco(engine::Engine& world) {
     disco.blueBlock = engine::AudioClip::Load("sounds/bounce.wav");
     disco.goldGear = engine::AudioClip::Load("sounds/coin.wav");
 
-    Object& counters = kit::Place(canvas, {60, 40, 960, 250}, "counters");
+    // Under the tip banner's strip, and over the win panel's top edge, which starts at 420.
+    Object& counters = kit::Place(canvas, {60, 100, 960, 200}, "counters");
     kit::Paint(counters, theme::kPanelSprite, {1, 1, 1, 1});
     disco.modes.clear();
     for (int i = 0; i < 4; ++i) {
         const Band& band = kBands[i];
         const float x = 20 + 232.5f * static_cast<float>(i);
-        Centred(counters, {x, 24, 220, 50}, band.name, theme::kSmallSize, band.colour, "band");
+        Centred(counters, {x, 16, 220, 46}, band.name, theme::kSmallSize, band.colour, "band");
         game::Disco::Mode mode;
         mode.currentLabel =
-            Centred(counters, {x, 80, 220, 140}, "0", theme::kTitleSize, theme::kText, "count");
+            Centred(counters, {x, 60, 220, 124}, "0", theme::kTitleSize, theme::kText, "count");
         eui::Text& plus = Centred(counters, {x, 330, 220, 120}, "+1", theme::kTitleSize, band.colour, "plus");
         plus.GetObject().SetActive(false);
         mode.plusLabel = plus;
@@ -82,13 +83,13 @@ void BuildDisco(engine::Engine& world) {
         disco.modes.push_back(std::move(mode));
     }
 
-    Object& bar = kit::Place(canvas, {60, 310, 960, 130}, "experience");
+    Object& bar = kit::Place(canvas, {60, 310, 960, 100}, "experience");
     kit::Paint(bar, theme::kPanelSprite, {1, 1, 1, 1});
-    Object& prev = kit::Place(bar, {20, 15, 100, 100}, "level");
+    Object& prev = kit::Place(bar, {20, 10, 80, 80}, "level");
     disco.prevImage = kit::Paint(prev, theme::Icon("star"), theme::kGold);
-    Object& next = kit::Place(bar, {840, 15, 100, 100}, "next level");
+    Object& next = kit::Place(bar, {860, 10, 80, 80}, "next level");
     disco.nextImage = kit::Paint(next, theme::Icon("star"), theme::kMuted);
-    Object& track = kit::Place(bar, {140, 45, 680, 40}, "track");
+    Object& track = kit::Place(bar, {130, 30, 700, 40}, "track");
     kit::Paint(track, theme::kPillSprite, theme::kInk);
     Object& fill = kit::Node(track, "fill");
     fill.Get<eui::RectTransform>()->Stretch();
@@ -104,7 +105,8 @@ void BuildDisco(engine::Engine& world) {
     disco.plusExp = Centred(canvas, {290, 760, 500, 120}, "", theme::kTitleSize, theme::kCyan, "plus exp");
     disco.plusExp->GetObject().SetActive(false);
 
-    Object& stamp = kit::Place(canvas, {240, 1340, 600, 110}, "completed");
+    // Over the win panel's difficulty line, clear of its buttons.
+    Object& stamp = kit::Place(canvas, {300, 566, 480, 84}, "completed");
     kit::Paint(stamp, theme::kGoldSprite, {1, 1, 1, 1});
     kit::Overlay(stamp, "COMPLETED", theme::kHeadingSize, theme::kInk, eui::Align::Center, true);
     stamp.SetActive(false);
