@@ -120,6 +120,20 @@ TEST_F(MechanismLevel, AHotBlockBurnsAfterItsNetHeatingTimeAndCoolsWhenLeft) {
     EXPECT_EQ(BlocksAt(10, 10)[0]->blockType, BlockType::redSpike);
 }
 
+// A robot that stands still on hot blocks burns when they turn to spikes under it.
+TEST_F(MechanismLevel, ARobotStandingOnHotBlocksDiesWhenTheyBurn) {
+    level.StructInfo.BlockTiles.clear();
+    for (int x = 0; x <= 4; ++x) Place(BlockType::hotBlock, x, 1);
+    Play();
+    ASSERT_FALSE(All<game::HotBlockBehaviour>().empty());
+    Seconds(0.5f);
+    ASSERT_FALSE(Robot().IsDead());
+    ASSERT_EQ(All<game::HotBlockBehaviour>().size(), 5u);
+    const float full = All<game::HotBlockBehaviour>()[0]->hotDelay;
+    Seconds(full + 1.0f);
+    EXPECT_TRUE(Robot().IsDead());
+}
+
 TEST_F(MechanismLevel, AnInvisibleBlockFadesInOnTouchAndOutAfterItsWait) {
     Place(BlockType::invisible, 10, 10);
     Play();
