@@ -21,7 +21,7 @@
 
 namespace engine {
 namespace {
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1024;
 constexpr int kOwnPageArea = 256 * 256;  // sprites this big get a texture of their own
 constexpr float kPortraitAspect = 9.0f / 16.0f;
 
@@ -300,7 +300,6 @@ void Renderer::Build(Engine& /*engine*/) {
             log::Error("painting the overlay failed: {}", e.what());
         }
     }
-    if (m.text) m.text->Flush();
 }
 
 void Renderer::Render() {
@@ -367,6 +366,13 @@ TextureRef Renderer::Upload(const uint32_t* rgba, int width, int height) {
 void Renderer::Update(const TextureRef& texture, const uint32_t* rgba) {
     if (texture.page == 0 || texture.page >= impl_->pages.size()) return;
     SDL_UpdateTexture(impl_->pages[texture.page], nullptr, rgba, texture.pixelWidth * 4);
+}
+
+void Renderer::UpdateRect(const TextureRef& texture, int x, int y, int width, int height, const void* rgba,
+                          int pitch) {
+    if (texture.page == 0 || texture.page >= impl_->pages.size()) return;
+    SDL_Rect r{x, y, width, height};
+    SDL_UpdateTexture(impl_->pages[texture.page], &r, rgba, pitch);
 }
 
 namespace {
