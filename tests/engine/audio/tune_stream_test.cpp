@@ -19,8 +19,13 @@ namespace {
 
 // A mono 16-bit .wav whose samples are 1, 2, 3, ...: a skipped, doubled or zeroed sample shows.
 std::shared_ptr<AudioClip> Ramp(const std::string& name, int samples) {
-    const fs::path folder = fs::temp_directory_path() / ("bopvex-tune-" + std::to_string(::getpid()));
-    fs::create_directories(folder / "sounds");
+    struct Folder {  // removed when the tests end
+        fs::path path = fs::temp_directory_path() / ("bopvex-tune-" + std::to_string(::getpid()));
+        Folder() { fs::create_directories(path / "sounds"); }
+        ~Folder() { fs::remove_all(path); }
+    };
+    static const Folder temporary;
+    const fs::path& folder = temporary.path;
     const uint32_t rate = 44100, bytes = static_cast<uint32_t>(samples) * 2;
     std::ofstream out(folder / "sounds" / name, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
