@@ -1,5 +1,6 @@
 #include "engine/audio/clip.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -51,10 +52,16 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& asset) {
             rate = static_cast<int>(Le32(fmt + 4));
             bits = Le16(fmt + 14);
             in.seekg(size - 16 + (size & 1), std::ios::cur);
-        } else if (std::memcmp(chunk, "data", 4) == 0 && channels > 0 && rate > 0 && bits > 0) {
-            const int bytesPerSecond = channels * (bits / 8) * rate;  // samples are whole bytes
-            float length = static_cast<float>(size) / static_cast<float>(bytesPerSecond);
-            auto clip = std::make_shared<AudioClip>(asset, path.string(), length, rate, channels);
+        } else if (std::memcmp(chunk, "data", 4) == 0 && channels > 0 && rate > 0 && bits > 0 &&
+                   bits % 8 == 0) {
+            AudioClip::Format format{rate, channels, bits, static_cast<long>(in.tellg()),
+                                     static_cast<long>(size)};
+            in.seekg(0, std::ios::end);
+            // A file cut short keeps the samples it has, whole frames of them.
+            const long frame = static_cast<long>(channels) * (bits / 8);
+            format.dataBytes = std::min(format.dataBytes, static_cast<long>(in.tellg()) - format.dataOffset);
+            format.dataBytes -= format.dataBytes % frame;
+            auto clip = std::make_shared<AudioClip>(asset, path.string(), format);
             cache[asset] = clip;
             return clip;
         } else {

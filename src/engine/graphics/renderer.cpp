@@ -13,6 +13,7 @@
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/drawable.hpp"
 #include "engine/graphics/drawable_index.hpp"
+#include "engine/graphics/frame_pacer.hpp"
 #include "engine/graphics/shelf_packer.hpp"
 #include "engine/graphics/text.hpp"
 #include "engine/scene/log.hpp"
@@ -20,7 +21,7 @@
 
 namespace engine {
 namespace {
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1024;
 constexpr int kOwnPageArea = 256 * 256;  // sprites this big get a texture of their own
 constexpr float kPortraitAspect = 9.0f / 16.0f;
 
@@ -59,12 +60,14 @@ struct Renderer::Impl {
     std::vector<SDL_Vertex> vertices;
     std::vector<Painting> painters;
     std::unique_ptr<TextRenderer> text;
+    std::unique_ptr<FramePacer> pacer;  // for a window: a bound on the frames the driver queues
     Rect viewport;
     Color background = Color::Hex(0x9db8e6);
     bool hasCamera = false;
 
     ~Impl() {
         text.reset();
+        pacer.reset();
         for (SDL_Texture* t : pages) SDL_DestroyTexture(t);
         if (sdl) SDL_DestroyRenderer(sdl);
         if (surface) SDL_FreeSurface(surface);
@@ -194,6 +197,7 @@ Renderer::Renderer(SDL_Window* window, bool vsync) : impl_(std::make_unique<Impl
     }
     if (!impl_->sdl) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
     impl_->Setup();
+    impl_->pacer = std::make_unique<FramePacer>(impl_->sdl);
     SetTextureStore(this);
     impl_->text = std::make_unique<TextRenderer>();
     log::Info("renderer: {}", DriverName());
@@ -296,7 +300,6 @@ void Renderer::Build(Engine& /*engine*/) {
             log::Error("painting the overlay failed: {}", e.what());
         }
     }
-    if (m.text) m.text->Flush();
     stats_.scaled = m.world.ScaledQuads() + m.overlay.ScaledQuads();
 }
 
@@ -326,6 +329,7 @@ void Renderer::OnDraw(Engine& engine) {
     if (!impl_->surface) SDL_RenderFlush(impl_->sdl);
     stats_.renderMs = Ms(start);
     SDL_RenderPresent(impl_->sdl);
+    if (impl_->pacer) impl_->pacer->Presented();
 }
 
 bool Renderer::ReadPixels(std::vector<uint32_t>& rgba, int& width, int& height) {
@@ -363,6 +367,13 @@ TextureRef Renderer::Upload(const uint32_t* rgba, int width, int height) {
 void Renderer::Update(const TextureRef& texture, const uint32_t* rgba) {
     if (texture.page == 0 || texture.page >= impl_->pages.size()) return;
     SDL_UpdateTexture(impl_->pages[texture.page], nullptr, rgba, texture.pixelWidth * 4);
+}
+
+void Renderer::UpdateRect(const TextureRef& texture, int x, int y, int width, int height, const void* rgba,
+                          int pitch) {
+    if (texture.page == 0 || texture.page >= impl_->pages.size()) return;
+    SDL_Rect r{x, y, width, height};
+    SDL_UpdateTexture(impl_->pages[texture.page], &r, rgba, pitch);
 }
 
 namespace {

@@ -63,11 +63,10 @@ struct Glyph {
 struct TextRenderer::Impl {
     std::map<std::tuple<int, int, int>, TTF_Font*> fonts;    // (fallback, weight, size)
     std::map<std::tuple<int, int, uint32_t>, Glyph> glyphs;  // (weight, size, code point)
+    // Glyphs go straight into their page's texture: the page keeps no copy of its pixels.
     struct Page {
         TextureRef texture;
-        std::vector<uint32_t> pixels;
         ShelfPacker packer{kPage, kPage, 2};
-        bool dirty = false;
     };
     std::vector<Page> pages;
 
@@ -128,8 +127,8 @@ struct TextRenderer::Impl {
         }
         if (!page) {
             Page fresh;
-            fresh.pixels.assign(static_cast<size_t>(kPage) * kPage, 0);
-            fresh.texture = Textures().Upload(fresh.pixels.data(), kPage, kPage);
+            const std::vector<uint32_t> clear(static_cast<size_t>(kPage) * kPage, 0);
+            fresh.texture = Textures().Upload(clear.data(), kPage, kPage);
             pages.push_back(std::move(fresh));
             page = &pages.back();
             if (!page->packer.Place(s->w, s->h, x, y)) {
@@ -137,12 +136,7 @@ struct TextRenderer::Impl {
                 return TextureRef{0, {}, 0, 0};
             }
         }
-        for (int row = 0; row < s->h; ++row) {
-            std::memcpy(&page->pixels[static_cast<size_t>(y + row) * kPage + x],
-                        static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch,
-                        static_cast<size_t>(s->w) * 4);
-        }
-        page->dirty = true;
+        Textures().UpdateRect(page->texture, x, y, s->w, s->h, s->pixels, s->pitch);
         TextureRef ref{page->texture.page,
                        {static_cast<float>(x) / kPage, static_cast<float>(y) / kPage,
                         static_cast<float>(s->w) / kPage, static_cast<float>(s->h) / kPage},
@@ -219,14 +213,6 @@ float TextRenderer::Draw(DrawList& list, std::string_view utf8, Vec2 topLeft, co
                       static_cast<float>(g.texture.pixelHeight)},
                      style.color);
     });
-}
-
-void TextRenderer::Flush() {
-    for (auto& p : impl_->pages) {
-        if (!p.dirty) continue;
-        Textures().Update(p.texture, p.pixels.data());
-        p.dirty = false;
-    }
 }
 
 }  // namespace engine

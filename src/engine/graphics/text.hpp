@@ -48,10 +48,6 @@ class TextRenderer {
     /// Draws a run whose line box starts at topLeft (window pixels); returns its advance width.
     float Draw(DrawList& list, std::string_view utf8, Vec2 topLeft, const TextStyle& style);
 
-    /// Sends glyphs rasterised since the last call to the texture store (the renderer calls it
-    /// before it draws a frame).
-    void Flush();
-
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -15,6 +15,9 @@ class TextureStore {
     virtual TextureRef Upload(const uint32_t* rgba, int width, int height) = 0;
     /// Replaces the pixels of a texture made by Upload (same size).
     virtual void Update(const TextureRef& texture, const uint32_t* rgba) = 0;
+    /// Replaces a rectangle of such a texture's pixels; `rgba` holds its rows, `pitch` bytes apart.
+    virtual void UpdateRect(const TextureRef& texture, int x, int y, int width, int height, const void* rgba,
+                            int pitch) = 0;
     /// An SVG asset rasterised at this pixel size, placed in an atlas; invalid when it fails
     /// (the failure is logged with the asset's name).
     virtual TextureRef Svg(const std::string& assetPath, int pixelWidth, int pixelHeight) = 0;

@@ -45,6 +45,18 @@ void SoftwareTextureStore::Update(const TextureRef& texture, const uint32_t* rgb
     std::copy(rgba, rgba + page.rgba.size(), page.rgba.begin());
 }
 
+void SoftwareTextureStore::UpdateRect(const TextureRef& texture, int x, int y, int width, int height,
+                                      const void* rgba, int pitch) {
+    if (texture.page >= pages_.size()) return;
+    Page& page = pages_[texture.page];
+    if (x < 0 || y < 0 || width <= 0 || x + width > page.width || y + height > page.height) return;
+    for (int row = 0; row < height; ++row) {
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba) +
+                                                             static_cast<ptrdiff_t>(row) * pitch);
+        std::copy(from, from + width, page.rgba.begin() + static_cast<ptrdiff_t>(y + row) * page.width + x);
+    }
+}
+
 TextureRef SoftwareTextureStore::Load(const std::string& assetPath, int w, int h, bool svg) {
     const auto path = paths::FindAsset(assetPath);
     if (path.empty()) {

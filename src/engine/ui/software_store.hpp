@@ -20,6 +20,8 @@ class SoftwareTextureStore : public TextureStore {
 
     TextureRef Upload(const uint32_t* rgba, int width, int height) override;
     void Update(const TextureRef& texture, const uint32_t* rgba) override;
+    void UpdateRect(const TextureRef& texture, int x, int y, int width, int height, const void* rgba,
+                    int pitch) override;
     TextureRef Svg(const std::string& assetPath, int pixelWidth, int pixelHeight) override;
     TextureRef Png(const std::string& assetPath) override;
 
