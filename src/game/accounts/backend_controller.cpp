@@ -8,6 +8,7 @@
 #include "game/accounts/exp_tables.hpp"
 #include "game/accounts/login_states.hpp"
 #include "game/foundation/level_builder.hpp"
+#include "game/menus/last_menu_handler.hpp"
 
 namespace game {
 
@@ -65,6 +66,7 @@ void BackendController::ResetForTests() {
     ResetCache();
     BackendID.clear();
     loaded = false;
+    LastMenuHandler::Forget();
 }
 
 void BackendController::SetUserID(const services::LoginResult& result) {
