@@ -85,7 +85,7 @@ TEST(SettingsScreen, DeletingTheAccountWipesThePreferencesAfterAConfirmation) {
     ASSERT_TRUE(support::ReachMenu(game));
     engine::Preferences::Shared().SetInt("RobotSkinKey", 3);
     engine::Preferences::Shared().SetFloat("Music", 0.2f);
-    game::LastMenuHandler::SaveMenu(game::LastMenuHandler::PrevMenu::playOnline);
+    game::LastMenuHandler::prevMenu1 = game::LastMenuHandler::PrevMenu::playOnline;  // as play mode records
     game::LastMenuHandler::savedPage = 2;
     game.Press("SettingsButton");
     game.Frames(2);

@@ -66,7 +66,6 @@ void BackendController::ResetForTests() {
     ResetCache();
     BackendID.clear();
     loaded = false;
-    LastMenuHandler::Forget();
 }
 
 void BackendController::SetUserID(const services::LoginResult& result) {
@@ -83,6 +82,7 @@ void BackendController::ForgetAccount() {
     ResetCache();
     BackendID.clear();
     loaded = false;
+    LastMenuHandler::Forget();
 }
 
 void BackendController::OnError(const services::Error& error) const {
