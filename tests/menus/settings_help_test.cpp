@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "game/accounts/backend_controller.hpp"
 #include "game/menus/help_screen.hpp"
+#include "game/menus/last_menu_handler.hpp"
 #include "game/menus/settings_screen.hpp"
 #include "game/menus/shop_coin_pill.hpp"
 #include "support/harness.hpp"
@@ -84,6 +85,8 @@ TEST(SettingsScreen, DeletingTheAccountWipesThePreferencesAfterAConfirmation) {
     ASSERT_TRUE(support::ReachMenu(game));
     engine::Preferences::Shared().SetInt("RobotSkinKey", 3);
     engine::Preferences::Shared().SetFloat("Music", 0.2f);
+    game::LastMenuHandler::prevMenu1 = game::LastMenuHandler::PrevMenu::playOnline;  // as play mode records
+    game::LastMenuHandler::savedPage = 2;
     game.Press("SettingsButton");
     game.Frames(2);
     game.Press("DeleteAccountButton");
@@ -95,6 +98,10 @@ TEST(SettingsScreen, DeletingTheAccountWipesThePreferencesAfterAConfirmation) {
     ASSERT_TRUE(game.WaitForScene("Registration"));
     EXPECT_FALSE(engine::Preferences::Shared().HasKey("RobotSkinKey"));
     EXPECT_FALSE(engine::Preferences::Shared().HasKey("Music"));
+    // The next account's menu opens at its front, not at the last account's list.
+    EXPECT_EQ(game::LastMenuHandler::prevMenu1, game::LastMenuHandler::PrevMenu::no);
+    EXPECT_EQ(game::LastMenuHandler::GetPrevMenu(), game::LastMenuHandler::PrevMenu::no);
+    EXPECT_EQ(game::LastMenuHandler::savedPage, -1);
 }
 
 TEST(HelpScreen, HelpTextsBreakIntoParagraphs) {

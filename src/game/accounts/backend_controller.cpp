@@ -8,6 +8,7 @@
 #include "game/accounts/exp_tables.hpp"
 #include "game/accounts/login_states.hpp"
 #include "game/foundation/level_builder.hpp"
+#include "game/menus/last_menu_handler.hpp"
 
 namespace game {
 
@@ -81,6 +82,7 @@ void BackendController::ForgetAccount() {
     ResetCache();
     BackendID.clear();
     loaded = false;
+    LastMenuHandler::Forget();
 }
 
 void BackendController::OnError(const services::Error& error) const {

@@ -36,8 +36,10 @@ engine::Routine MovingBlockBehaviour::Co_SwitchDirection() {
 
 void MovingBlockBehaviour::OnLateFrame() {
     const engine::Vec2 now = GetTransform().Position();
-    if (_move.IsActive() && !_transforms.empty()) {
-        const engine::Vec2 step = now - prevPos;
+    const engine::Vec2 step = now - prevPos;
+    // By what the block moved, not by whether its move still runs: the frame that ends a leg
+    // moves it too, and a rider left behind by that step stands inside it at every stop.
+    if (!(step == engine::Vec2{}) && !_transforms.empty()) {
         for (const engine::Handle<engine::Object>& handle : _transforms) {
             engine::Object* rider = handle.Get();
             if (!rider || std::find(movedT.begin(), movedT.end(), handle) != movedT.end()) continue;

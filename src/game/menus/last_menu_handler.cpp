@@ -33,6 +33,11 @@ void LastMenuHandler::SaveMenu(PrevMenu menu) {
     }
 }
 
+void LastMenuHandler::Forget() {
+    SaveMenu(PrevMenu::no);
+    savedPage = -1;
+}
+
 LastMenuHandler::PrevMenu LastMenuHandler::GetPrevMenu() {
     if (LastMenuHandler* handler = _instance.Get()) return handler->prevMenu;
     return lastHandlerMenu_;

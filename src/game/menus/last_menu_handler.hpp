@@ -53,6 +53,8 @@ class LastMenuHandler : public Singleton<LastMenuHandler> {
     static PrevMenu GetPrevMenu();
     /// Shows the screens of the first row that answers the recorded menu.
     static void Load();
+    /// Forgets the recorded screen and page: a new account starts at the main menu.
+    static void Forget();
 
     static std::string_view Name(PrevMenu menu);
 
