@@ -38,7 +38,9 @@ TEST(FrontEntries, EachEntryOpensItsScreen) {
         {{"WorldButton"}, Shown<game::TheWorldScreen>},
         {{"SkinsButton"}, [](auto& game) { return ObjectShown(game, "Shop"); }},
         {{"MenuButton", "TrainingEntry"}, Shown<game::TrainScreen>},
-        {{"MenuButton", "StoryEntry"}, Shown<game::StoryScreen>},
+        {{"MenuButton", "StoryEntry"}, Shown<game::StoryModeStartScreen>},
+        {{"MenuButton", "StoryEntry", "StoryLevels"}, Shown<game::StoryScreen>},
+        {{"MenuButton", "StoryEntry", "StorySkins"}, [](auto& game) { return ObjectShown(game, "Shop"); }},
         {{"MenuButton", "OwnLevelsEntry"},
          [](auto& game) {
              for (auto* list : game.Engine().template FindComponents<game::LevelsInfoScreen>()) {

@@ -48,4 +48,10 @@ void HookOnlineDialogs();
 /// The story's list of open levels with the endless run's button, inactive.
 engine::Handle<game::StoryScreen> BuildStoryScreen(engine::Engine& engine);
 
+/// The story's start screen, inactive: the shares won and opened, Play for the next story level,
+/// and buttons to the story list, the front's daily challenge and the shop.
+engine::Handle<game::StoryModeStartScreen> BuildStoryStartScreen(engine::Engine& engine,
+                                                                 engine::Handle<game::StoryScreen> list,
+                                                                 game::Screen& shop);
+
 }  // namespace content::online

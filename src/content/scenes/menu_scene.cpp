@@ -84,7 +84,8 @@ void BuildMenuScene(engine::Engine& engine) {
     engine::ui::GraphicRaycaster& taps = front.Add<engine::ui::GraphicRaycaster>();
     front.Add<game::EnableAfterSkip>().raycaster = engine::Handle<engine::Component>(&taps);
     menus::BuildFrontBar(front, menus::BuildSettingsScreen(engine), menus::BuildHelpScreen(engine));
-    menus::BuildSkinsButton(front, menus::BuildShopScreen(engine));
+    game::Screen& shop = menus::BuildShopScreen(engine);
+    menus::BuildSkinsButton(front, shop);
     content::accounts::PlaceProfileEntry(engine, front);
     menus::BuildMoneyFall(engine);
     modes::BuildManyLivesEntry(engine, front);
@@ -96,12 +97,14 @@ void BuildMenuScene(engine::Engine& engine) {
     menus::BuildLoadingEffect(engine);
     content::online::OnlineScreens online = content::online::BuildOnlineScreens(engine);
     engine::Handle<game::StoryScreen> story = content::online::BuildStoryScreen(engine);
+    engine::Handle<game::StoryModeStartScreen> storyStart =
+        content::online::BuildStoryStartScreen(engine, story, shop);
     BuildWorldButton(front, *online.world);
     HookOnlineScreens(handler, loadScreen, online);
     content::accounts::AddStartNotifications(engine);
     OwnLevelsEntry ownLevels = BuildEditorEntry(engine);
-    engine::Object& modes = menus::BuildMenuTab(
-        engine, front, {.training = training, .story = story, .ownLevels = ownLevels.play});
+    menus::BuildMenuTab(engine, front,
+                        {.training = training, .story = storyStart, .ownLevels = ownLevels.play});
     handler.onlineLevelsPanel = online.list;
 
     if (auto* layout = training.layout.Get())
@@ -112,17 +115,20 @@ void BuildMenuScene(engine::Engine& engine) {
     if (story) content::ads::KeepListsClearOfMenuBanner(story->GetObject());
     if (engine::Object* bar = front.FindChild("top bar")) content::ads::StepDownForMenuBanner(*bar);
 
-    // The list that story, training and the player's levels are started from: a screen reopened
-    // after a level closes it. The scene has one online list, in levels mode; the challenge and
-    // history lists are not in it, so their values reopen nothing.
-    handler.startStoryScreen = modes;
+    // A screen reopened after a level closes the story's start screen, except the story's own
+    // list, which opens over it as its Levels button opens it, so that Back leads there again.
+    // The scene has one online list, in levels mode; the challenge and history lists are not in
+    // it, so their values reopen nothing.
+    handler.startStoryScreen = storyStart->GetObject();
     handler.menuScreens = {
         {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}},
         {.prevMenu = LastMenuHandler::PrevMenu::playConstructor, .objects = {ownLevels.edit.GetObject()}},
         {.prevMenu = LastMenuHandler::PrevMenu::playOffline, .objects = {ownLevels.play.GetObject()}},
         {.prevMenu = LastMenuHandler::PrevMenu::playOnline,
          .objects = {online.world->GetObject(), online.list->GetObject()}},
-        {.prevMenu = LastMenuHandler::PrevMenu::playStory, .objects = {story->GetObject()}},
+        {.prevMenu = LastMenuHandler::PrevMenu::playStory,
+         .objects = {storyStart->GetObject(), story->GetObject()},
+         .hideStartStoryScreen = false},
         // The daily modes live on the front itself: nothing more to open.
         {.prevMenu = LastMenuHandler::PrevMenu::playLevelOfDay, .objects = {}},
         {.prevMenu = LastMenuHandler::PrevMenu::playLevelOf7Day, .objects = {}}};

@@ -10,6 +10,7 @@
 #include "game/foundation/analytics.hpp"
 #include "game/foundation/effects/spark_pool.hpp"
 #include "game/foundation/level_builder.hpp"
+#include "game/foundation/number_format.hpp"
 #include "game/online/constructor_level_button.hpp"
 #include "game/online/level_cloud.hpp"
 #include "game/online/online_hooks.hpp"
@@ -135,10 +136,7 @@ std::string StoryModeStartScreen::CompletedText(size_t completed, size_t listed)
 
 std::string StoryModeStartScreen::SkinsText(size_t opened, int count) {
     if (count <= 0) return "0%";
-    double percent = static_cast<double>(opened) * 100.0 / count;
-    std::string text = fmt::format("{:.1f}", percent);
-    if (text.size() > 2 && text.substr(text.size() - 2) == ".0") text.resize(text.size() - 2);
-    return text + "%";
+    return numbers::UpTo(static_cast<double>(opened) * 100.0 / count, 1) + "%";
 }
 
 void StoryModeStartScreen::ShowCompleted() {

@@ -56,7 +56,7 @@ class StoryModeStartScreen : public Screen {
   public:
     engine::Handle<engine::ui::Text> levelsCompleted, skinsPercent;
     /// The number of skins and hats in the shop.
-    static inline std::function<int()> skinCount = [] { return 0; };
+    std::function<int()> skinCount = [] { return 0; };
 
     static std::string CompletedText(size_t completed, size_t listed);
     static std::string SkinsText(size_t opened, int count);
