@@ -26,12 +26,14 @@ class AudioClip {
     struct Format {
         int sampleRate = 0, channels = 0, bits = 0;
         long dataOffset = 0, dataBytes = 0;
+        /// Bytes of one frame: a sample of every channel, in whole bytes.
+        [[nodiscard]] int FrameBytes() const { return channels * (bits / 8); }
     };
     AudioClip(std::string asset, std::string path, const Format& format)
         : asset_(std::move(asset)),
           path_(std::move(path)),
           length_(static_cast<float>(format.dataBytes) /
-                  static_cast<float>(format.channels * (format.bits / 8) * format.sampleRate)),
+                  static_cast<float>(format.FrameBytes() * format.sampleRate)),
           sampleRate_(format.sampleRate),
           channels_(format.channels),
           bits_(format.bits),

@@ -68,7 +68,7 @@ class MixerBackend : public Backend {
         Mix_QuerySpec(&rate_, &format_, &channels);
         channels_ = channels;
         const int frameBytes = channels_ * (SDL_AUDIO_BITSIZE(format_) / 8);
-        silenceBytes_.assign(static_cast<size_t>(kSilenceFrames * frameBytes),
+        silenceBytes_.assign(static_cast<size_t>(kSilenceFrames) * static_cast<size_t>(frameBytes),
                              format_ == AUDIO_U8 ? 0x80 : 0);
         silence_ = Mix_QuickLoad_RAW(silenceBytes_.data(), static_cast<Uint32>(silenceBytes_.size()));
         opened_ = true;

@@ -51,7 +51,6 @@ class SpriteRenderer : public Drawable {
     uint8_t widerLoaded_ = 0;
     std::string loaded_;
     int loadedW_ = 0, loadedH_ = 0;
-    bool failed_ = false;
 };
 
 }  // namespace engine
