@@ -10,8 +10,16 @@
 
 namespace engine::tween_detail {
 
+/// The concrete kinds, each kept in a pool of its own once freed.
+enum class Kind { Float, Vec2, Color, Sequence, Count };
+
 struct Node {
+    explicit Node(Kind k) : kind(k) {}
     virtual ~Node() = default;
+    const Kind kind;
+
+    /// Back to a freshly made node for reuse; lists keep their memory.
+    virtual void Clear();
 
     // Set-up.
     Handle<Tracked> owner;
@@ -75,7 +83,8 @@ struct SequenceNode : Node {
     double shown = -1.0;     // the loop time last shown; -1 before the first
     int shownLoop = 0;
 
-    SequenceNode() { ease = Ease::Linear; }
+    SequenceNode() : Node(Kind::Sequence) { ease = Ease::Linear; }
+    void Clear() override;
     void Add(Node& child, double at);
     void Render(float, int) override {}
     void RenderTime(double loopTime, int loop) override;

@@ -4,6 +4,16 @@
 
 namespace engine::tween_detail {
 
+void SequenceNode::Clear() {
+    Node::Clear();
+    ease = Ease::Linear;
+    children.clear();
+    calls.clear();
+    lastStart = 0.0;
+    shown = -1.0;
+    shownLoop = 0;
+}
+
 void SequenceNode::Add(Node& child, double at) {
     // A child's delay places it later; a child that would loop for ever plays once.
     at += child.delay;

@@ -55,7 +55,38 @@ Color Mul(Color a, float s) {
 }
 
 template <class T>
+constexpr tween_detail::Kind KindOf();
+template <>
+constexpr tween_detail::Kind KindOf<float>() {
+    return tween_detail::Kind::Float;
+}
+template <>
+constexpr tween_detail::Kind KindOf<Vec2>() {
+    return tween_detail::Kind::Vec2;
+}
+template <>
+constexpr tween_detail::Kind KindOf<Color>() {
+    return tween_detail::Kind::Color;
+}
+
+// A freed node of the kind when the system keeps one, else a new one.
+template <class N>
+std::unique_ptr<N> Acquire(Tweens& tweens, tween_detail::Kind kind) {
+    if (std::unique_ptr<Node> spare = tweens.Reuse(kind))
+        return std::unique_ptr<N>(static_cast<N*>(spare.release()));
+    return std::make_unique<N>();
+}
+
+template <class T>
 struct ValueNode : Node {
+    ValueNode() : Node(KindOf<T>()) {}
+    void Clear() override {
+        Node::Clear();
+        get = nullptr;
+        set = nullptr;
+        end = start = change = T{};
+    }
+
     std::function<T()> get;
     std::function<void(T)> set;
     T end{}, start{}, change{};
@@ -75,7 +106,7 @@ template <class T>
 TweenHandle Make(Tracked& owner, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
     Tweens* tweens = Tweens::Current();
     if (!tweens) return {};
-    auto node = std::make_unique<ValueNode<T>>();
+    auto node = Acquire<ValueNode<T>>(*tweens, KindOf<T>());
     node->owner = Handle<Tracked>(owner);
     node->get = std::move(get);
     node->set = std::move(set);
@@ -322,7 +353,7 @@ TweenHandle Tween::LocalRotate(Transform& t, float end, float duration) {
 TweenHandle Tween::Sequence(Tracked& owner) {
     Tweens* tweens = Tweens::Current();
     if (!tweens) return {};
-    auto node = std::make_unique<SequenceNode>();
+    auto node = Acquire<SequenceNode>(*tweens, tween_detail::Kind::Sequence);
     node->owner = Handle<Tracked>(owner);
     return tweens->Add(std::move(node));
 }

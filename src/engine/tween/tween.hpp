@@ -12,6 +12,7 @@
 //   Tween::LocalMoveY(head, -0.1f, 0.15f).SetEase(Ease::OutBack).OnComplete([] { ... });
 //   auto s = Tween::Sequence(owner);
 //   s.Append(Tween::Scale(t, 1.2f, 0.1f)).Append(Tween::Scale(t, 1.0f, 0.1f)).SetLoops(-1);
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -128,7 +129,8 @@ struct Tween {
 
 namespace tween_detail {
 struct Node;
-}
+enum class Kind;
+}  // namespace tween_detail
 
 class Tweens : public System {
   public:
@@ -147,6 +149,8 @@ class Tweens : public System {
     TweenHandle Add(std::unique_ptr<tween_detail::Node> node);
     [[nodiscard]] tween_detail::Node* Resolve(TweenHandle handle) const;
     void Release(tween_detail::Node& node);
+    /// A freed node of this kind, cleared, or null when there is none.
+    std::unique_ptr<tween_detail::Node> Reuse(tween_detail::Kind kind);
 
   private:
     struct Slot {
@@ -157,6 +161,10 @@ class Tweens : public System {
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> gone_;  // kept for its capacity: the slots a sweep frees
+    // Freed nodes by kind, so that a tween started again and again (an effect's ring) is made
+    // without new memory: its node and its sequence's lists are reused.
+    static constexpr size_t kSparePerKind = 64;
+    std::array<std::vector<std::unique_ptr<tween_detail::Node>>, 4> spare_;
     bool advancing_ = false;
 };
 

@@ -64,6 +64,25 @@ void Node::Goto(double target) {
     }
 }
 
+void Node::Clear() {
+    owner = {};
+    duration = delay = 0.0f;
+    loops = 1;
+    loopType = LoopType::Restart;
+    ease = Ease::OutQuad;
+    relative = unscaled = false;
+    autoKill = true;
+    onUpdate = nullptr;
+    onStepComplete = nullptr;
+    onComplete = nullptr;
+    onRewind = nullptr;
+    position = 0.0;
+    delayLeft = 0.0f;
+    playing = true;
+    backwards = started = complete = killed = false;
+    parent = nullptr;
+}
+
 void Node::Reset(bool keepStart) {
     position = 0.0;
     complete = false;
@@ -133,10 +152,24 @@ void Tweens::Sweep() {
             gone.push_back(static_cast<uint32_t>(i));
     }
     for (uint32_t i : gone) {
-        slots_[i].node.reset();
+        std::unique_ptr<Node> node = std::move(slots_[i].node);
         ++slots_[i].generation;
         free_.push_back(i);
+        // A freed node waits for the next tween of its kind; its callbacks go now, as they may
+        // hold what their owner held.
+        node->Clear();
+        std::vector<std::unique_ptr<Node>>& spare = spare_[static_cast<size_t>(node->kind)];
+        if (spare.size() < kSparePerKind) spare.push_back(std::move(node));
     }
+}
+
+std::unique_ptr<Node> Tweens::Reuse(tween_detail::Kind kind) {
+    static_assert(std::tuple_size_v<decltype(spare_)> == static_cast<size_t>(tween_detail::Kind::Count));
+    std::vector<std::unique_ptr<Node>>& spare = spare_[static_cast<size_t>(kind)];
+    if (spare.empty()) return nullptr;
+    std::unique_ptr<Node> node = std::move(spare.back());
+    spare.pop_back();
+    return node;
 }
 
 TweenHandle Tweens::Add(std::unique_ptr<Node> node) {

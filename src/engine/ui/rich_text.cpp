@@ -60,39 +60,56 @@ bool ApplyTag(std::string_view tag, std::vector<TextRun>& stack) {
 
 std::vector<TextRun> ParseRichText(std::string_view text, const TextRun& base, bool plain) {
     std::vector<TextRun> runs;
-    std::vector<TextRun> stack{base};
-    std::string current;
-    auto flush = [&] {
-        if (current.empty()) return;
-        TextRun run = stack.back();
-        run.text = std::move(current);
-        current.clear();
-        if (!runs.empty() && runs.back().color == run.color && runs.back().size == run.size &&
-            runs.back().bold == run.bold) {
-            runs.back().text += run.text;
-        } else {
-            runs.push_back(std::move(run));
+    ParseRichText(text, base, plain, runs);
+    return runs;
+}
+
+void ParseRichText(std::string_view text, const TextRun& base, bool plain, std::vector<TextRun>& runs) {
+    size_t used = 0;
+    // Adds a piece of text in a style: to the last run when that has the style, else as a run of
+    // its own, written over a run the list already holds so that its string keeps its memory.
+    auto emit = [&](const TextRun& style, std::string_view piece) {
+        if (piece.empty()) return;
+        if (used > 0) {
+            TextRun& last = runs[used - 1];
+            if (last.color == style.color && last.size == style.size && last.bold == style.bold) {
+                last.text += piece;
+                return;
+            }
         }
+        if (used == runs.size()) runs.emplace_back();
+        TextRun& run = runs[used++];
+        run.text.assign(piece);
+        run.color = style.color;
+        run.size = style.size;
+        run.bold = style.bold;
     };
+    if (plain || text.find('<') == std::string_view::npos) {
+        emit(base, text);
+        runs.resize(used);
+        return;
+    }
+    std::vector<TextRun> stack{base};
+    size_t start = 0;  // where the text not yet given to a run begins
     size_t i = 0;
     while (i < text.size()) {
-        if (!plain && text[i] == '<') {
+        if (text[i] == '<') {
             size_t close = text.find('>', i);
             if (close != std::string_view::npos) {
                 std::string_view tag = text.substr(i + 1, close - i - 1);
                 std::vector<TextRun> trial = stack;
                 if (ApplyTag(tag, trial)) {
-                    flush();
+                    emit(stack.back(), text.substr(start, i - start));
                     stack = std::move(trial);
-                    i = close + 1;
+                    i = start = close + 1;
                     continue;
                 }
             }
         }
-        current += text[i++];
+        ++i;
     }
-    flush();
-    return runs;
+    emit(stack.back(), text.substr(start));
+    runs.resize(used);
 }
 
 }  // namespace engine::ui

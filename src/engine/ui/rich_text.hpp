@@ -20,6 +20,8 @@ struct TextRun {
 
 /// Splits text into runs of one style, starting from the given one.
 std::vector<TextRun> ParseRichText(std::string_view text, const TextRun& base, bool plain);
+/// The same into a list of the caller's, whose runs (and their strings' memory) are reused.
+void ParseRichText(std::string_view text, const TextRun& base, bool plain, std::vector<TextRun>& runs);
 std::optional<Color> ParseHexColor(std::string_view hex);
 
 }  // namespace engine::ui

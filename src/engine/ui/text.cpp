@@ -13,25 +13,18 @@ float AlignOffset(Align a, float space) {
     return a == Align::Start ? 0.0f : (a == Align::Center ? space * 0.5f : space);
 }
 
-// Pieces of runs that break only at spaces and newlines.
-struct Piece {
-    TextRun run;
-    float width = 0;
-    bool space = false;
-    bool newline = false;
-};
-
 }  // namespace
 
-TextLayout Text::LayoutAt(TextEngine& engine, float fontSize, float wrapWidth, float pixelScale) const {
+void Text::LayoutAt(TextLayout& layout, TextEngine& engine, float fontSize, float wrapWidth,
+                    float pixelScale) const {
     auto measure = [&engine, pixelScale](const std::string& t, float size, bool heavy) {
         return engine.Measure(t, size * pixelScale, heavy) / pixelScale;
     };
     TextRun base{"", color, fontSize, bold};
     const float ratio = fontSize / size;
-    std::vector<TextRun> runs = ParseRichText(text, base, plain);
-    std::vector<Piece> pieces;
-    for (TextRun& run : runs) {
+    ParseRichText(text, base, plain, parsed_);
+    size_t pieceCount = 0;
+    for (TextRun& run : parsed_) {
         if (run.size != fontSize) run.size *= ratio;  // a <size> shrinks with best fit too
         size_t i = 0;
         while (i < run.text.size()) {
@@ -40,48 +33,55 @@ TextLayout Text::LayoutAt(TextEngine& engine, float fontSize, float wrapWidth, f
             if (c != ' ' && c != '\n') {
                 while (j < run.text.size() && run.text[j] != ' ' && run.text[j] != '\n') ++j;
             }
-            Piece piece{run, 0, c == ' ', c == '\n'};
-            piece.run.text = run.text.substr(i, j - i);
-            if (!piece.newline) piece.width = measure(piece.run.text, piece.run.size, piece.run.bold);
-            pieces.push_back(std::move(piece));
+            if (pieceCount == pieces_.size()) pieces_.emplace_back();
+            Piece& piece = pieces_[pieceCount++];
+            piece.run.text.assign(run.text, i, j - i);
+            piece.run.color = run.color;
+            piece.run.size = run.size;
+            piece.run.bold = run.bold;
+            piece.space = c == ' ';
+            piece.newline = c == '\n';
+            piece.width = piece.newline ? 0 : measure(piece.run.text, piece.run.size, piece.run.bold);
             i = j;
         }
     }
 
-    TextLayout layout;
     layout.fontSize = fontSize;
-    struct Line {
-        std::vector<Piece> pieces;
-        float width = 0, height = 0, ascent = 0;
-    };
-    std::vector<Line> lines(1);
+    layout.size = {};
+    order_.clear();
+    lines_.assign(1, Line{});
     auto lineOf = [&](Line& line, const Piece& p) {
         FontMetrics m = engine.Metrics(p.run.size, p.run.bold);
         line.height = std::max(line.height, m.lineHeight);
         line.ascent = std::max(line.ascent, m.ascent);
     };
-    for (const Piece& p : pieces) {
-        Line& line = lines.back();
+    auto newLine = [this] { lines_.push_back({order_.size(), order_.size()}); };
+    for (size_t k = 0; k < pieceCount; ++k) {
+        const Piece& p = pieces_[k];
+        Line& line = lines_.back();
         if (p.newline) {
             if (line.height == 0) lineOf(line, p);
-            lines.emplace_back();
+            newLine();
             continue;
         }
         if (wrap && !p.space && line.width > 0 && line.width + p.width > wrapWidth) {
-            while (!line.pieces.empty() && line.pieces.back().space) {
-                line.width -= line.pieces.back().width;
-                line.pieces.pop_back();
+            while (line.end > line.begin && pieces_[order_.back()].space) {
+                line.width -= pieces_[order_.back()].width;
+                order_.pop_back();
+                --line.end;
             }
-            lines.emplace_back();
+            newLine();
         }
-        Line& target = lines.back();
-        if (p.space && target.pieces.empty() && lines.size() > 1 && wrap) continue;
-        target.pieces.push_back(p);
+        Line& target = lines_.back();
+        if (p.space && target.begin == target.end && lines_.size() > 1 && wrap) continue;
+        order_.push_back(k);
+        ++target.end;
         target.width += p.width;
         lineOf(target, p);
     }
+    size_t runCount = 0;
     float y = 0;
-    for (Line& line : lines) {
+    for (Line& line : lines_) {
         if (line.height == 0) {
             FontMetrics m = engine.Metrics(fontSize, bold);
             line.height = m.lineHeight;
@@ -89,23 +89,36 @@ TextLayout Text::LayoutAt(TextEngine& engine, float fontSize, float wrapWidth, f
         }
         layout.size.x = std::max(layout.size.x, line.width);
         float x = 0;
-        for (Piece& p : line.pieces) {
+        for (size_t k = line.begin; k < line.end; ++k) {
+            const Piece& p = pieces_[order_[k]];
             FontMetrics m = engine.Metrics(p.run.size, p.run.bold);
-            layout.runs.push_back({p.run, {x, y + line.ascent - m.ascent}});
+            if (runCount == layout.runs.size()) layout.runs.emplace_back();
+            PlacedRun& placed = layout.runs[runCount++];
+            placed.run.text.assign(p.run.text);
+            placed.run.color = p.run.color;
+            placed.run.size = p.run.size;
+            placed.run.bold = p.run.bold;
+            placed.at = {x, y + line.ascent - m.ascent};
             x += p.width;
         }
         y += line.height;
     }
+    layout.runs.resize(runCount);
     layout.size.y = y;
-    return layout;
 }
 
 TextLayout Text::Layout(TextEngine& engine, Vec2 box, float pixelScale) const {
+    TextLayout layout;
+    LayoutInto(layout, engine, box, pixelScale);
+    return layout;
+}
+
+void Text::LayoutInto(TextLayout& layout, TextEngine& engine, Vec2 box, float pixelScale) const {
     float fontSize = size;
-    TextLayout layout = LayoutAt(engine, fontSize, box.x, pixelScale);
+    LayoutAt(layout, engine, fontSize, box.x, pixelScale);
     while (bestFit && fontSize > minSize && (layout.size.y > box.y + 0.5f || layout.size.x > box.x + 0.5f)) {
         fontSize = std::max(minSize, fontSize - 2.0f);
-        layout = LayoutAt(engine, fontSize, box.x, pixelScale);
+        LayoutAt(layout, engine, fontSize, box.x, pixelScale);
     }
     // Align each line: runs that share a top belong to one line.
     std::vector<PlacedRun>& runs = layout.runs;
@@ -125,7 +138,6 @@ TextLayout Text::Layout(TextEngine& engine, Vec2 box, float pixelScale) const {
     }
     const float dy = AlignOffset(vertical, box.y - layout.size.y);
     for (PlacedRun& r : runs) r.at.y += dy;
-    return layout;
 }
 
 bool Text::Inputs::Same(const Text& t, const TextEngine& e, Vec2 b, float scale) const {
@@ -154,10 +166,10 @@ Vec2 Text::PreferredSize(LayoutContext& context, float width) {
     if (!context.text) return {-1, -1};
     const float wrapWidth = width > 0 ? width : 1e9f;
     if (!measured_.Same(*this, *context.text, {wrapWidth, 0}, 1.0f)) {
-        measuredSize_ = LayoutAt(*context.text, size, wrapWidth, 1.0f).size;
+        LayoutAt(measuredLayout_, *context.text, size, wrapWidth, 1.0f);
         measured_.Take(*this, *context.text, {wrapWidth, 0}, 1.0f);
     }
-    return measuredSize_;
+    return measuredLayout_.size;
 }
 
 void Text::Draw(DrawContext& context) {
@@ -168,7 +180,7 @@ void Text::Draw(DrawContext& context) {
     const float s = local.w > 0 ? screen.w / local.w : rt->ScreenScale();
     const Vec2 box{local.w, local.h};
     if (!drawn_.Same(*this, *context.text, box, s)) {
-        drawnLayout_ = Layout(*context.text, box, s);
+        LayoutInto(drawnLayout_, *context.text, box, s);
         drawn_.Take(*this, *context.text, box, s);
     }
     for (const PlacedRun& r : drawnLayout_.runs) {

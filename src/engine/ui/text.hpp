@@ -45,7 +45,28 @@ class Text : public Graphic {
     Vec2 PreferredSize(LayoutContext& context, float width) override;
 
   private:
-    TextLayout LayoutAt(TextEngine& engine, float fontSize, float wrapWidth, float pixelScale) const;
+    /// Lays out into `out`, reusing its runs and the lists below: a text that changes (a timer's
+    /// digits) is laid out again without new memory.
+    void LayoutInto(TextLayout& out, TextEngine& engine, Vec2 box, float pixelScale) const;
+    void LayoutAt(TextLayout& out, TextEngine& engine, float fontSize, float wrapWidth,
+                  float pixelScale) const;
+
+    // Pieces of runs that break only at spaces and newlines.
+    struct Piece {
+        TextRun run;
+        float width = 0;
+        bool space = false;
+        bool newline = false;
+    };
+    // A line holds the pieces order_[begin, end).
+    struct Line {
+        size_t begin = 0, end = 0;
+        float width = 0, height = 0, ascent = 0;
+    };
+    mutable std::vector<TextRun> parsed_;
+    mutable std::vector<Piece> pieces_;
+    mutable std::vector<size_t> order_;
+    mutable std::vector<Line> lines_;
 
     // What a layout was made from: it is kept until one of these changes.
     struct Inputs {
@@ -61,8 +82,7 @@ class Text : public Graphic {
         void Take(const Text& t, const TextEngine& e, Vec2 b, float scale);
     };
     Inputs drawn_, measured_;
-    TextLayout drawnLayout_;
-    Vec2 measuredSize_;
+    TextLayout drawnLayout_, measuredLayout_;
 };
 
 }  // namespace engine::ui

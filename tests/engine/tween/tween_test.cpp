@@ -212,6 +212,40 @@ TEST_F(TweenTest, SequenceAppendJoinInsertAndCallbacks) {
     EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
+// Freed tweens are kept and made again: a new tween carries nothing of the one whose memory it
+// takes, and a handle to the old one does not reach the new.
+TEST_F(TweenTest, ANewTweenStartsFreshInAFreedOnesPlace) {
+    int oldCalls = 0;
+    for (int round = 0; round < 3; ++round) {  // a ring that starts again and again
+        auto old = Tween::Sequence(object)
+                       .Append(Value(5.0f, 0.2f).SetRelative().SetLoops(2, LoopType::Yoyo).SetDelay(0.1f))
+                       .AppendCallback([&] { ++oldCalls; })
+                       .SetLoops(2)
+                       .SetUnscaled()
+                       .OnUpdate([&] { ++oldCalls; });
+        Run(0.2f);
+        old.Kill();
+        Run(0.1f);  // swept: its nodes wait for reuse
+        EXPECT_FALSE(old.IsActive());
+
+        const int before = oldCalls;
+        value = 0.0f;
+        auto fresh = Tween::Sequence(object).Append(Value(2.0f, 1.0f));
+        old.Kill(true);  // stale: reaches nothing
+        EXPECT_TRUE(fresh.IsActive());
+        EXPECT_FLOAT_EQ(fresh.Duration(), 1.0f);
+        tweens.Advance(0.0f, 0.5f);  // not unscaled: real time alone does not move it
+        EXPECT_EQ(value, 0.0f);
+        Run(0.5f);
+        EXPECT_NEAR(value, 2.0f * Evaluate(Ease::OutQuad, 0.5f), 1e-5f);  // no delay, not relative
+        Run(0.6f);
+        EXPECT_EQ(value, 2.0f);  // one loop
+        EXPECT_FALSE(fresh.IsActive());
+        EXPECT_EQ(oldCalls, before);
+    }
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
 TEST_F(TweenTest, LoopingSequenceRestartsItsChildrenAndCallbacks) {
     int calls = 0;
     value = 0.0f;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rich_text.hpp"
@@ -130,6 +132,38 @@ TEST_F(UiTest, TextWrapsAlignsAndShrinksToFit) {
     layout = t.Layout(text, {70, 100});
     EXPECT_LE(layout.size.x, 70);
     EXPECT_LT(layout.fontSize, 20);
+}
+
+// A text laid out again keeps no piece of its earlier layout, longer or shorter, marked up or not.
+TEST_F(UiTest, TextLaidOutAgainShowsOnlyItsNewText) {
+    Text t;
+    t.size = 20;
+    t.wrap = true;
+    struct Case {
+        const char* text;
+        std::vector<std::string> runs;
+        float height;
+    };
+    for (const Case& c : {Case{"aaaa bbbb cccc dddd", {"aaaa", " ", "bbbb", "cccc", " ", "dddd"}, 50},
+                          Case{"9", {"9"}, 25}, Case{"a <color=#ff0000>bb</color>", {"a", " ", "bb"}, 25},
+                          Case{"x\n\ny", {"x", "y"}, 75}, Case{"10", {"10"}, 25}}) {
+        TextLayout layout = t.Layout(text, {95, 100});
+        t.text = c.text;
+        layout = t.Layout(text, {95, 100});
+        std::vector<std::string> runs;
+        for (const PlacedRun& r : layout.runs) runs.push_back(r.run.text);
+        EXPECT_EQ(runs, c.runs) << c.text;
+        EXPECT_FLOAT_EQ(layout.size.y, c.height) << c.text;
+    }
+    t.text = "a <color=#ff0000>bb</color>";
+    TextLayout layout = t.Layout(text, {95, 100});
+    ASSERT_EQ(layout.runs.size(), 3u);
+    EXPECT_EQ(layout.runs[0].run.color, t.color);
+    EXPECT_EQ(layout.runs[2].run.color, Color::Hex(0xff0000));
+    t.text = "bb a";
+    layout = t.Layout(text, {95, 100});
+    ASSERT_EQ(layout.runs.size(), 3u);
+    EXPECT_EQ(layout.runs[0].run.color, t.color);  // the marked-up run's colour is not kept
 }
 
 // Type hinted at a small pixel size is wider than its measure at the reference size scaled
