@@ -50,6 +50,7 @@ class Drawable : public Component {
     uint64_t changes_ = 0;
     bool visible_ = false;
     bool registered_ = false;
+    size_t indexSlot_ = 0;  // its entry in the index while registered
 };
 
 }  // namespace engine

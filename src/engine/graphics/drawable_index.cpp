@@ -62,7 +62,8 @@ void DrawableIndex::Add(Drawable& drawable) {
     e.drawable = &drawable;
     e.poseKey = PoseKey(drawable);
     e.bounds = drawable.WorldBounds();
-    slots_[&drawable] = slot;
+    drawable.indexSlot_ = slot;
+    ++registeredCount_;
     Activate(slot);
     dirty_ = true;
 }
@@ -70,10 +71,9 @@ void DrawableIndex::Add(Drawable& drawable) {
 void DrawableIndex::Remove(Drawable& drawable, bool notify) {
     if (!drawable.registered_) return;
     drawable.registered_ = false;
-    auto it = slots_.find(&drawable);
-    if (it == slots_.end()) return;
-    size_t slot = it->second;
-    slots_.erase(it);
+    const size_t slot = drawable.indexSlot_;
+    if (slot >= entries_.size() || entries_[slot].drawable != &drawable) return;
+    --registeredCount_;
     // A resting drawable is in the grid, any other among the active ones.
     if (entries_[slot].resting) {
         Erase(slot);
@@ -215,16 +215,16 @@ const std::vector<Drawable*>& DrawableIndex::Update(const std::vector<Rect>& vie
     for (const auto& h : wasVisible_) {
         Drawable* d = h.Get();
         if (!d || !d->visible_ || !d->registered_) continue;
-        if (entries_[slots_[d]].visibleStamp != stamp_) {
+        if (entries_[d->indexSlot_].visibleStamp != stamp_) {
             d->visible_ = false;
             vanished.push_back(h);
         }
     }
     wasVisible_.swap(now);
 
-    stats_.registered = slots_.size();
+    stats_.registered = registeredCount_;
     stats_.moving = active_.size();
-    stats_.resting = slots_.size() - active_.size();
+    stats_.resting = registeredCount_ - active_.size();
     stats_.visible = visible_.size();
     Raise(vanished, [](Component& c) { c.OnBecameInvisible(); });
     Raise(appeared, [](Component& c) { c.OnBecameVisible(); });

@@ -66,7 +66,7 @@ class DrawableIndex {
 
     std::vector<Entry> entries_;
     std::vector<size_t> free_;
-    std::unordered_map<const Drawable*, size_t> slots_;
+    size_t registeredCount_ = 0;  // a drawable knows its own slot: enabling one makes no map entry
     std::unordered_map<int64_t, std::vector<size_t>> grid_;
     std::vector<size_t> active_;  // moving or large
     std::vector<Drawable*> visible_;
