@@ -81,19 +81,31 @@ TEST(WorldLists, ALevelStartedFromAListBringsThePlayerBackToThatList) {
     EXPECT_FALSE(Shown(game, "Challenge list"));
 }
 
-TEST(WorldLists, ThePlayedListShowsTheLatestLevelFirst) {
+TEST(WorldLists, ThePlayedListShowsTheLatestFirstAndReopensAtItsPage) {
     support::Harness game(FreshMenu());
     ASSERT_TRUE(support::ReachMenu(game));
     ASSERT_TRUE(game.WaitUntil([] { return game::BackendController::Instance().loaded; }, 600, "the player"));
+    // First Hop was played first, so it is the last row: on the second page of 20.
+    const std::string firstHop = "online_mapFirst Hop (by Bopvex)";
     auto& history = game::BackendController::PlayerInfo::Data().MapPlayHistoryIDs;
-    history = {"online_mapFirst Hop (by Bopvex)", "online_mapTwo Steps (by Bopvex)"};
+    history = {firstHop};
+    for (int i = 1; i <= 24; ++i) history.push_back("online_mapGone " + std::to_string(i) + " (by Nobody)");
     ASSERT_TRUE(game.Press("WorldButton"));
     game.Frames(2);
     ASSERT_TRUE(game.Press("PlayedLevels"));
     game.Frames(5);
     auto* played = game.Engine().Find("Played list")->Get<game::OnlineLevelListScreen>();
-    EXPECT_EQ(played->filtered, (std::vector<std::string>{"online_mapTwo Steps (by Bopvex)",
-                                                          "online_mapFirst Hop (by Bopvex)"}));
+    ASSERT_EQ(played->filtered.size(), 25u);
+    EXPECT_EQ(played->filtered.front(), "online_mapGone 24 (by Nobody)");
+    EXPECT_EQ(played->filtered.back(), firstHop);
+    ASSERT_TRUE(game.Press("Next"));
+    game.Frames(5);
+    PlayAndLeave(game, "First Hop", Menu::playHistory);
+
+    played = game.Engine().Find("Played list")->Get<game::OnlineLevelListScreen>();
+    ASSERT_TRUE(played->IsActive());
+    EXPECT_EQ(played->page, 1) << "the page the level was started from";
+    EXPECT_EQ(played->filtered.front(), firstHop) << "the level just played comes first";
 }
 
 }  // namespace
