@@ -7,9 +7,11 @@
 namespace engine::ui {
 namespace {
 
+// Never destroyed, so that a canvas that outlives the program's statics (one in an engine held
+// by another static) can still leave it.
 std::vector<Canvas*>& Live() {
-    static std::vector<Canvas*> live;
-    return live;
+    static auto* live = new std::vector<Canvas*>;
+    return *live;
 }
 uint64_t g_registryVersion = 0;
 
