@@ -11,7 +11,7 @@ int PrintAllocationSites(const std::string& what) {
     const game::Level level = what == "enemies" ? EnemyLevel() : ShippedLevels().at(0).second;
     if (!Play(level)) return 1;
     for (int i = 0; i < 120; ++i) Frame();
-    constexpr int kFrames = 60;
+    constexpr int kFrames = 600;
     const uint64_t before = Allocations();
     TraceAllocations(true);
     for (int i = 0; i < kFrames; ++i) Frame();

@@ -102,6 +102,24 @@ TEST_F(AudioPlaying, SharedPlayersFireTheirClipsAndNothingFailsWithoutAManager) 
     EXPECT_EQ(manager._soundPlayerLowPriority->PlayingVoices(), 1);
 }
 
+// Two contacts of one step ask for the same sound: it starts once in a frame, on either shared
+// source, and again in a later frame; another clip in the same frame still plays.
+TEST_F(AudioPlaying, AClipAskedForTwiceInAFrameStartsOnce) {
+    auto& manager = Manager(false);
+    Frames();
+    const auto hit = engine::AudioClip::Load("sounds/hit.wav");
+    game::AudioManager::PlaySound(hit);
+    game::AudioManager::PlaySound(hit);
+    game::AudioManager::PlaySoundLowPriority(hit);
+    EXPECT_EQ(manager._soundPlayer->PlayingVoices(), 1);
+    EXPECT_EQ(manager._soundPlayerLowPriority->PlayingVoices(), 0);
+    game::AudioManager::PlaySound(engine::AudioClip::Load("sounds/coin.wav"));
+    EXPECT_EQ(manager._soundPlayer->PlayingVoices(), 2);
+    Frames();
+    game::AudioManager::PlaySound(hit);
+    EXPECT_EQ(manager._soundPlayer->PlayingVoices(), 3);
+}
+
 TEST_F(AudioPlaying, PlayModeMusicFollowsTheBackground) {
     struct Case {
         int background;

@@ -13,6 +13,8 @@ using engine::Color;
 inline const eui::Sprite kGear{"sprites/hud/gear.svg", {72, 72}, 0};
 inline const eui::Sprite kGearUsed{"sprites/hud/gear_used.svg", {72, 72}, 0};
 constexpr float kGearSize = 68;
+// What the countdown of seconds can show: its glyphs are ready before they first appear.
+constexpr const char* kSecondsCharacters = "0123456789.,";
 
 // The power-up colours.
 constexpr Color kJumpGear = Color::Hex(0x5cc8ff);
@@ -50,7 +52,9 @@ std::vector<engine::Handle<eui::Image>> Gears(Object& row, int count, Color colo
 void BuildBar(Object& hud, game::PlaymodeUIManager& manager) {
     Object& bar = kit::Place(hud, {30, 40, 876, 120}, "limits");
     kit::Paint(bar, theme::kPanelSprite, {1, 1, 1, 1}, true);
-    manager.timeLimitText = Counter(bar, 36, 150, "clock");
+    eui::Text& time = Counter(bar, 36, 150, "clock");
+    time.readyCharacters = kSecondsCharacters;
+    manager.timeLimitText = time;
     manager.allJumpsLimitText = Counter(bar, 300, 200, "jump");
     manager.groundJumpsLimitText = Counter(bar, 590, 200, "up");
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <string_view>
+#include <tuple>
 
 #include "engine/device/paths.hpp"
 #include "engine/graphics/camera.hpp"
@@ -55,7 +57,26 @@ struct Renderer::Impl {
     std::vector<Atlas> atlases;
     std::vector<Rect> views;  // kept from frame to frame for their capacity
     std::vector<Drawable*> visible;
-    std::map<std::string, TextureRef> svgs, pngs;
+    // Rasters by asset and pixel size, found without building a key: sprites that switch
+    // between rasters they have had (a blink's eyes) look them up every time.
+    struct SvgKey {
+        std::string_view path;
+        int width, height;
+    };
+    struct SvgKeyOwned {
+        std::string path;
+        int width, height;
+    };
+    struct SvgLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tuple<std::string_view, int, int>(a.path, a.width, a.height) <
+                   std::tuple<std::string_view, int, int>(b.path, b.width, b.height);
+        }
+    };
+    std::map<SvgKeyOwned, TextureRef, SvgLess> svgs;
+    std::map<std::string, TextureRef> pngs;
     DrawList world, overlay;
     std::vector<SDL_Vertex> vertices;
     std::vector<Painting> painters;
@@ -421,8 +442,7 @@ SDL_Surface* StretchToSize(const std::string& file, SDL_Surface* surface, int wi
 }  // namespace
 
 TextureRef Renderer::Svg(const std::string& assetPath, int pixelWidth, int pixelHeight) {
-    std::string key = assetPath + "@" + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight);
-    auto it = impl_->svgs.find(key);
+    auto it = impl_->svgs.find(Impl::SvgKey{assetPath, pixelWidth, pixelHeight});
     if (it != impl_->svgs.end()) return it->second;
     TextureRef ref{0, {}, 0, 0};
     try {
@@ -441,7 +461,7 @@ TextureRef Renderer::Svg(const std::string& assetPath, int pixelWidth, int pixel
     } catch (const std::exception& e) {
         log::Error("{}", e.what());
     }
-    impl_->svgs[key] = ref;
+    impl_->svgs.emplace(Impl::SvgKeyOwned{assetPath, pixelWidth, pixelHeight}, ref);
     return ref;
 }
 

@@ -9,9 +9,9 @@
 
 namespace engine {
 
-void SpriteRenderer::SetSprite(std::string path) {
+void SpriteRenderer::SetSprite(std::string_view path) {
     if (path == sprite) return;
-    sprite = std::move(path);
+    sprite.assign(path);
     MarkChanged();
 }
 
@@ -49,6 +49,29 @@ const TextureRef& SpriteRenderer::RasterFor(DrawContext& ctx, int width, int hei
     return wider_[slot].Valid() && wider_[slot].pixelWidth == width && wider_[slot].pixelHeight == height
                ? wider_[slot]
                : texture_;
+}
+
+void SpriteRenderer::SetAlternates(std::vector<std::string> paths) {
+    alternates_ = std::move(paths);
+    loaded_.clear();  // prepared at the next drawing
+}
+
+void SpriteRenderer::PrepareAround(DrawContext& ctx, int width, int height) {
+    const bool small = width * height <= kRasterAgainArea;
+    for (int slot = 0; small && slot < 3; ++slot) {
+        const auto bit = static_cast<uint8_t>(1u << slot);
+        if ((widerLoaded_ & bit) != 0) continue;
+        wider_[slot] =
+            LoadSprite(ctx.textures, sprite, width + (slot == 1 ? 0 : 1), height + (slot == 0 ? 0 : 1));
+        widerLoaded_ |= bit;
+    }
+    for (const std::string& other : alternates_) {
+        if (other == sprite) continue;
+        (void)LoadSprite(ctx.textures, other, width, height);
+        for (int slot = 0; small && slot < 3; ++slot) {
+            (void)LoadSprite(ctx.textures, other, width + (slot == 1 ? 0 : 1), height + (slot == 0 ? 0 : 1));
+        }
+    }
 }
 
 bool SpriteRenderer::TiledOnRaster(DrawContext& ctx, const WorldPose& pose, Vec2 origin, Vec2 area, Rect uv) {
@@ -99,6 +122,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
         loaded_ = sprite;
         loadedW_ = pw;
         loadedH_ = ph;
+        if (!alternates_.empty()) PrepareAround(ctx, pw, ph);
     }
     if (!texture_.Valid()) return;
 

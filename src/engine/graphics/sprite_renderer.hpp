@@ -2,6 +2,8 @@
 // A sprite in the world: an SVG (or PNG) asset drawn at a world size, tinted, flipped and
 // sorted. The asset is rasterised for the screen when the sprite is first seen.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/graphics/drawable.hpp"
 
@@ -30,7 +32,13 @@ class SpriteRenderer : public Drawable {
     Vec2 area{1, 1};       // the rectangle covered by the tiled and sliced modes (world units)
     float border = 0.25f;  // sliced: the corner size, in world units (from a sprite of size)
 
-    void SetSprite(std::string path);
+    /// Changes the asset; the path's memory is reused, so switching between paths allocates
+    /// nothing once the longest has been held.
+    void SetSprite(std::string_view path);
+    /// Other assets the renderer switches to in play (a blink's eyes). At every size it is drawn
+    /// at, it then rasterises at once its sprite's one-pixel-larger rasters and all of the
+    /// alternates', so that neither a switch nor a move by a pixel rasterises in the middle of play.
+    void SetAlternates(std::vector<std::string> paths);
     [[nodiscard]] Vec2 DrawnSize() const { return drawMode == DrawMode::Simple ? size : area; }
 
     [[nodiscard]] Rect WorldBounds() const override;
@@ -42,6 +50,8 @@ class SpriteRenderer : public Drawable {
     /// Whole tiles of a big raster, laid a raster's size apart from the first tile's corner;
     /// false (nothing drawn) when the tiles are cut, turned or far from the raster's size.
     bool TiledOnRaster(DrawContext& context, const WorldPose& pose, Vec2 origin, Vec2 area, Rect uv);
+    /// The rasters a switch or a move could need at this size: see SetAlternates.
+    void PrepareAround(DrawContext& context, int width, int height);
 
     TextureRef texture_{0, {}, 0, 0};
     // A sprite covers its raster's size or a pixel more (the raster's size is truncated, the
@@ -51,6 +61,7 @@ class SpriteRenderer : public Drawable {
     uint8_t widerLoaded_ = 0;
     std::string loaded_;
     int loadedW_ = 0, loadedH_ = 0;
+    std::vector<std::string> alternates_;
 };
 
 }  // namespace engine

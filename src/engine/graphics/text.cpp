@@ -203,6 +203,14 @@ std::vector<float> TextRenderer::CaretOffsets(std::string_view utf8, float pixel
     return offsets;
 }
 
+void TextRenderer::Prepare(std::string_view utf8, float pixelSize, FontWeight weight) {
+    impl_->Walk(utf8, pixelSize, weight, [](const Glyph&, float) {});
+}
+
+size_t TextRenderer::GlyphCount() const {
+    return impl_->glyphs.size();
+}
+
 float TextRenderer::Draw(DrawList& list, std::string_view utf8, Vec2 topLeft, const TextStyle& style) {
     Vec2 origin{std::round(topLeft.x), std::round(topLeft.y)};
     return impl_->Walk(utf8, style.pixelSize, style.weight, [&](const Glyph& g, float pen) {

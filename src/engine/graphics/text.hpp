@@ -47,6 +47,11 @@ class TextRenderer {
                                                   FontWeight weight = FontWeight::Regular);
     /// Draws a run whose line box starts at topLeft (window pixels); returns its advance width.
     float Draw(DrawList& list, std::string_view utf8, Vec2 topLeft, const TextStyle& style);
+    /// Rasterises the glyphs of these characters at the pixel size now, so that a text showing
+    /// them later (a countdown's digits) draws without rasterising or taking new memory.
+    void Prepare(std::string_view utf8, float pixelSize, FontWeight weight = FontWeight::Regular);
+    /// The glyphs kept so far, one per weight, pixel size and character.
+    [[nodiscard]] size_t GlyphCount() const;
 
   private:
     struct Impl;

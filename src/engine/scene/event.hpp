@@ -42,6 +42,9 @@ class Event {
         for (Entry& entry : entries_) entry.handler = nullptr;
         Compact();
     }
+    /// Makes room for this many subscriptions now, so that subscribing later in play (once an
+    /// idle begins) takes no new memory.
+    void Reserve(size_t count) { entries_.reserve(count); }
     [[nodiscard]] size_t Count() const {
         size_t n = 0;
         for (const Entry& entry : entries_) n += IsLive(entry) ? 1 : 0;

@@ -7,11 +7,20 @@
 //       for (int i = 0; i < 3; ++i) { co_await Wait::Seconds(0.2f); ... }
 //   }
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
 
 namespace engine {
+
+namespace routine_detail {
+/// The memory of routine frames. Frames of ended routines are kept by size (a few of each, on
+/// the thread that ended them) for the next routine of that size, so that a routine started in
+/// play again and again (an idle blink) takes no new memory.
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame, std::size_t size) noexcept;
+}  // namespace routine_detail
 
 /// What a suspended routine waits for.
 struct WaitCondition {
@@ -28,6 +37,11 @@ class Routine {
     struct promise_type {
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return routine_detail::AllocateFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            routine_detail::FreeFrame(frame, size);
+        }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

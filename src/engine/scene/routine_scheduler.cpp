@@ -1,6 +1,8 @@
 #include "engine/scene/routine_scheduler.hpp"
 
 #include <algorithm>
+#include <array>
+#include <new>
 
 #include "engine/scene/engine.hpp"
 #include "engine/scene/log.hpp"
@@ -9,7 +11,58 @@ namespace engine {
 namespace {
 thread_local WaitCondition* g_recordedWait = nullptr;
 thread_local std::coroutine_handle<>* g_recordedAt = nullptr;
+
+// Frames are kept in classes of 64 bytes up to 2 KiB, at most 32 of a class.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 32;
+constexpr std::size_t kFramesKept = 32;
+
+struct FramePool {
+    std::array<std::array<void*, kFramesKept>, kFrameClasses> kept{};
+    std::array<std::size_t, kFrameClasses> count{};
+    ~FramePool();
+};
+// Set when the thread's pool is gone: frames ended after it (at exit) go straight back.
+thread_local bool t_framePoolClosed = false;
+thread_local FramePool t_framePool;
+
+FramePool::~FramePool() {
+    t_framePoolClosed = true;
+    for (std::size_t c = 0; c < kFrameClasses; ++c) {
+        for (std::size_t i = 0; i < count[c]; ++i) ::operator delete(kept[c][i]);
+    }
+}
+
+// The class of a frame of this size, or kFrameClasses when it is too big to keep.
+std::size_t FrameClass(std::size_t size) {
+    return size == 0 ? 0 : std::min(kFrameClasses, (size - 1) / kFrameGrain);
+}
 }  // namespace
+
+namespace routine_detail {
+void* AllocateFrame(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c == kFrameClasses) return ::operator new(size);
+    if (!t_framePoolClosed) {
+        FramePool& pool = t_framePool;
+        if (pool.count[c] > 0) return pool.kept[c][--pool.count[c]];
+    }
+    // The class's whole size: the frame may serve any routine of its class later.
+    return ::operator new((c + 1) * kFrameGrain);
+}
+
+void FreeFrame(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (c < kFrameClasses && !t_framePoolClosed) {
+        FramePool& pool = t_framePool;
+        if (pool.count[c] < kFramesKept) {
+            pool.kept[c][pool.count[c]++] = frame;
+            return;
+        }
+    }
+    ::operator delete(frame);
+}
+}  // namespace routine_detail
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
     RoutineScheduler::RecordWait(h, std::move(condition));
@@ -71,7 +124,14 @@ void RoutineScheduler::RecordWait(std::coroutine_handle<> at, WaitCondition cond
 
 RoutineId RoutineScheduler::Start(HandleTable::Id owner, Routine routine) {
     if (!routine.Valid()) return 0;
-    auto entry = std::make_unique<Entry>();
+    std::unique_ptr<Entry> entry;
+    if (spare_.empty()) {
+        entry = std::make_unique<Entry>();
+    } else {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+        *entry = Entry{};
+    }
     entry->id = ++nextId_;
     entry->owner = owner;
     entry->top = routine.Release();
@@ -196,7 +256,19 @@ size_t RoutineScheduler::Count() const {
 
 void RoutineScheduler::Compact() {
     if (resuming_ > 0) return;
-    std::erase_if(entries_, [](const auto& e) { return e->stopped && !e->running; });
+    constexpr size_t kSpareEntries = 64;
+    auto kept = entries_.begin();
+    for (auto& entry : entries_) {
+        if (!entry->stopped || entry->running) {
+            if (&*kept != &entry) *kept = std::move(entry);
+            ++kept;
+        } else if (spare_.size() < kSpareEntries) {
+            if (spare_.capacity() == 0) spare_.reserve(kSpareEntries);
+            entry->wait = {};  // lets go of what a condition held
+            spare_.push_back(std::move(entry));
+        }
+    }
+    entries_.erase(kept, entries_.end());
 }
 
 }  // namespace engine

@@ -47,6 +47,8 @@ class RoutineScheduler {
 
     const Time& time_;
     std::vector<std::unique_ptr<Entry>> entries_;
+    // Entries of ended routines, for the next starts.
+    std::vector<std::unique_ptr<Entry>> spare_;
     RoutineId nextId_ = 0;
     int resuming_ = 0;
 };

@@ -22,4 +22,8 @@ float RendererTextEngine::Draw(DrawList& list, std::string_view utf8, Vec2 topLe
     return text_.Draw(list, utf8, topLeft, TextStyle{pixelSize, color, Weight(bold)});
 }
 
+void RendererTextEngine::Prepare(std::string_view utf8, float pixelSize, bool bold) {
+    text_.Prepare(utf8, pixelSize, Weight(bold));
+}
+
 }  // namespace engine::ui

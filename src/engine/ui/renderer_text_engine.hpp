@@ -12,6 +12,7 @@ class RendererTextEngine : public TextEngine {
     float Measure(std::string_view utf8, float pixelSize, bool bold) override;
     float Draw(DrawList& list, std::string_view utf8, Vec2 topLeft, float pixelSize, Color color,
                bool bold) override;
+    void Prepare(std::string_view utf8, float pixelSize, bool bold) override;
 
   private:
     TextRenderer& text_;

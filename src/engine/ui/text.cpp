@@ -138,6 +138,14 @@ void Text::LayoutInto(TextLayout& layout, TextEngine& engine, Vec2 box, float pi
     }
     const float dy = AlignOffset(vertical, box.y - layout.size.y);
     for (PlacedRun& r : runs) r.at.y += dy;
+    const float pixelSize = layout.fontSize * pixelScale;
+    if (!readyCharacters.empty() &&
+        (readyEngine_ != &engine || readyPixelSize_ != pixelSize || readyBold_ != bold)) {
+        engine.Prepare(readyCharacters, pixelSize, bold);
+        readyEngine_ = &engine;
+        readyPixelSize_ = pixelSize;
+        readyBold_ = bold;
+    }
 }
 
 bool Text::Inputs::Same(const Text& t, const TextEngine& e, Vec2 b, float scale) const {

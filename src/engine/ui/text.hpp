@@ -36,6 +36,10 @@ class Text : public Graphic {
     float minSize = 20.0f;
     Align horizontal = Align::Start;
     Align vertical = Align::Center;
+    /// Characters the text may come to show (a countdown's digits and separator): whenever it is
+    /// laid out at a new pixel size their glyphs are made ready, so that a later change of text
+    /// draws without rasterising in the middle of play.
+    std::string readyCharacters;
 
     /// Lays the text out for a box of this size (reference pixels), measuring the words at the
     /// size they are drawn at (reference size times pixelScale): small type is hinted wider
@@ -82,6 +86,10 @@ class Text : public Graphic {
         void Take(const Text& t, const TextEngine& e, Vec2 b, float scale);
     };
     Inputs drawn_, measured_;
+    // The engine, pixel size and weight readyCharacters were last prepared for.
+    mutable const TextEngine* readyEngine_ = nullptr;
+    mutable float readyPixelSize_ = 0;
+    mutable bool readyBold_ = false;
     TextLayout drawnLayout_, measuredLayout_;
 };
 

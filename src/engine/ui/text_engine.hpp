@@ -21,6 +21,9 @@ class TextEngine {
     /// Draws a run whose line box starts at topLeft; returns its advance.
     virtual float Draw(DrawList& list, std::string_view utf8, Vec2 topLeft, float pixelSize, Color color,
                        bool bold) = 0;
+    /// Makes the characters ready to draw at the pixel size (an engine that caches glyphs
+    /// rasterises them now); one without a cache does nothing.
+    virtual void Prepare(std::string_view /*utf8*/, float /*pixelSize*/, bool /*bold*/) {}
 };
 
 /// Every character is half the size wide and a line is 1.25 sizes high. Draws a box per glyph.

@@ -39,6 +39,10 @@ void PlayerAnimator::OnCreate() {
     if (auto* t = TransformOf(legs)) _legsDefaulPos = t->LocalPosition();
     rb = GetObject().Get<engine::Rigidbody>();
     SetDefaultSprites();
+    // The idle blink switches the eyes while nothing else happens: both are ready beforehand,
+    // and so is the room of the controller's subscription to the idle's end.
+    IdleCompleted.Reserve(2);
+    if (SpriteRenderer* e = eyes.Get()) e->SetAlternates({playerSprites.Eyes, playerSprites.NarrowEyes});
 
     auto* headT = TransformOf(head);
     auto* bodyT = TransformOf(body);

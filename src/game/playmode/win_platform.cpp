@@ -2,6 +2,7 @@
 
 #include "game/blocks/moving_block_behaviour.hpp"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/graphics/sprite_renderer.hpp"
@@ -47,10 +48,36 @@ bool WinPlatform::Contact() {
     return true;
 }
 
+void WinPlatform::OnDestroyed() {
+    for (const auto& handle : rings_.effects) {
+        if (TouchEffect* ring = handle.Get(); ring && !ring->GetObject().Destroying()) {
+            engine::World().Destroy(ring->GetObject());
+        }
+    }
+}
+
+void WinPlatform::SendRing() {
+    if (!circle) return;
+    if (!rings_.effectTemplate) rings_.effectTemplate = circle;
+    TouchEffect* ring = rings_.GetEffect();
+    if (!ring) return;
+    // A ring fades for its duration while the next ones go out: the rings that overlap are all
+    // made with the first, none later in play.
+    constexpr size_t kMostRings = 8;
+    const size_t overlapping = std::min(kMostRings, static_cast<size_t>(ring->duration / Period()) + 1);
+    while (rings_.effects.size() < overlapping && rings_.spawnNewEffect()) {
+    }
+    ring->inPool = true;
+    engine::Object& object = ring->GetObject();
+    object.GetTransform().SetPosition(GetTransform().Position());
+    ring->Restart();
+    object.SetActive(true);
+}
+
 engine::Routine WinPlatform::Circle() {
     for (;;) {
-        if (circle) engine::World().Instantiate(circle, GetTransform().Position());
-        co_await engine::Wait::Seconds(period > 0.0f ? period : 1.0f);
+        SendRing();
+        co_await engine::Wait::Seconds(Period());
     }
 }
 

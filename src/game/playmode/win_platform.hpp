@@ -1,12 +1,15 @@
 #pragma once
 // The level's finish. While open it shows its open sprite and sends out rings; while closed it
 // shows its closed sprite. The robot touching the open finish wins the level; touching the closed
-// one shows the win-condition hint.
+// one shows the win-condition hint. Its rings are kept and sent out again once they have faded,
+// so an open finish costs no new objects while it waits.
 #include <string>
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/routine.hpp"
+#include "game/foundation/effects/touch_effect.hpp"
+#include "game/foundation/pool_controller.hpp"
 
 namespace game {
 
@@ -30,11 +33,18 @@ class WinPlatform : public engine::Component {
     bool Contact();
     /// After every frame: the moving blocks may carry their riders again.
     void OnLateFrame() override;
+    /// Its rings go with it.
+    void OnDestroyed() override;
 
   private:
     engine::Routine Circle();
     engine::Routine Stars();
     void ShowSprite(const std::string& sprite);
+    void SendRing();
+    [[nodiscard]] float Period() const { return period > 0.0f ? period : 1.0f; }
+
+    /// Rings made from `circle`, each hidden again when it has faded.
+    PoolControllerMini<TouchEffect> rings_;
 };
 
 }  // namespace game

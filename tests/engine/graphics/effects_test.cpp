@@ -31,6 +31,22 @@ TEST_F(GraphicsTest, TextMeasuresAndDrawsRunsWithAFallbackFace) {
     EXPECT_EQ(list.Batches().size(), 1u);      // glyphs share one atlas page
 }
 
+// Prepared glyphs are drawn without rasterising: only a character not prepared, or the same
+// characters at another size or weight, makes new ones.
+TEST_F(GraphicsTest, PreparedGlyphsDrawWithoutNewOnes) {
+    auto& text = TextRenderer::Get();
+    text.Prepare("0123456789:.", 27);
+    const size_t prepared = text.GlyphCount();
+    DrawList list;
+    for (const char* shown : {"59", "10:07", "3.5", "0"}) text.Draw(list, shown, {0, 0}, {27});
+    EXPECT_EQ(text.GlyphCount(), prepared);
+    text.Draw(list, "x", {0, 0}, {27});
+    EXPECT_EQ(text.GlyphCount(), prepared + 1);
+    text.Draw(list, "59", {0, 0}, {28});
+    text.Draw(list, "59", {0, 0}, {27, Color{}, FontWeight::Bold});
+    EXPECT_EQ(text.GlyphCount(), prepared + 1 + 2 + 2);
+}
+
 TEST_F(GraphicsTest, ParticlesBurstLiveAndDieTheSameWayForTheSameSeed) {
     auto run = [&](uint64_t seed) {
         engine.GetRandom().Seed(seed);

@@ -1,6 +1,8 @@
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/graphics/textures.hpp"
@@ -141,6 +143,46 @@ TEST_F(Render, CellsAndLayerTilesAreCopiedAtTheirRastersSizeWithoutSeams) {
             const uint32_t p = pixels.at(static_cast<size_t>(y) * w + x);
             ASSERT_FALSE(Channel(p, 2) > 240 && Channel(p, 0) < 15) << "background at " << x << ", " << y;
         }
+    }
+}
+
+// A sprite with alternates has them ready at every size it is drawn at, and its own one-pixel-larger
+// rasters: switching to one and moving by fractions of a pixel asks for no raster not made before.
+TEST_F(Render, AlternatesAreRasterisedBeforeTheSwitch) {
+    struct Recording : TextureStore {
+        explicit Recording(TextureStore& store) : inner(store) {}
+        TextureStore& inner;
+        std::set<std::tuple<std::string, int, int>> asked;
+        int fresh = 0;
+        TextureRef Upload(const uint32_t* rgba, int w, int h) override { return inner.Upload(rgba, w, h); }
+        void Update(const TextureRef& t, const uint32_t* rgba) override { inner.Update(t, rgba); }
+        void UpdateRect(const TextureRef& t, int x, int y, int w, int h, const void* rgba,
+                        int pitch) override {
+            inner.UpdateRect(t, x, y, w, h, rgba, pitch);
+        }
+        TextureRef Svg(const std::string& path, int w, int h) override {
+            fresh += asked.emplace(path, w, h).second ? 1 : 0;
+            return inner.Svg(path, w, h);
+        }
+        TextureRef Png(const std::string& path) override { return inner.Png(path); }
+    } store(renderer);
+    for (bool alternates : {false, true}) {
+        Object& o = Place({0.1f, 0.1f});
+        auto& s = o.Add<SpriteRenderer>("sprites/test/half.svg", Vec2{0.4f, 0.2f});
+        if (alternates) s.SetAlternates({"sprites/test/half.svg", "sprites/fx/dot.svg"});
+        DrawList list;
+        DrawContext context{list, *camera, store};
+        s.Draw(context);
+        const int before = store.fresh;
+        s.SetSprite("sprites/fx/dot.svg");
+        for (float dx = 0; dx < 1.0f; dx += 0.01f) {
+            o.GetTransform().SetPosition({0.1f + dx / 27.0f, 0.1f + dx / 27.0f});
+            s.Draw(context);
+        }
+        EXPECT_EQ(store.fresh > before, !alternates) << alternates;
+        store.asked.clear();
+        engine.Destroy(o);
+        Frame();
     }
 }
 

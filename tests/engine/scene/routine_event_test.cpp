@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/scene/engine.hpp"
 #include "engine/scene/event.hpp"
 
@@ -39,6 +42,15 @@ Routine StopsItself(Component* self, RoutineId* id, int* runs) {
     self->StopRoutine(*id);
     co_await Wait::NextFrame();
     ++*runs;  // never reached
+}
+
+// Fills a frame-local buffer of N bytes with its mark, waits, and checks that nothing else wrote it.
+template <size_t N>
+Routine HoldsItsFrame(unsigned char mark, int frames, int* intact) {
+    std::array<unsigned char, N> bytes;
+    bytes.fill(mark);
+    for (int i = 0; i < frames; ++i) co_await Wait::NextFrame();
+    if (std::all_of(bytes.begin(), bytes.end(), [mark](unsigned char b) { return b == mark; })) ++*intact;
 }
 
 class Routines : public ::testing::Test {
@@ -97,6 +109,34 @@ TEST_F(Routines, RoutineMayStopItselfAndEndsWithOwner) {
     Frame();
     Frame();
     EXPECT_EQ(counter, 2);
+    EXPECT_EQ(engine.Routines().Count(), 0u);
+}
+
+// Frames of ended routines serve later ones: routines of three sizes (the largest beyond what is
+// kept), ending in turn, stopped or dropped with their owner, never share a frame while they run.
+TEST_F(Routines, FramesOfEndedRoutinesServeLaterOnesWithoutSharing) {
+    int intact = 0, started = 0;
+    for (int round = 0; round < 6; ++round) {
+        for (int k = 0; k < 3; ++k) {
+            const auto mark = static_cast<unsigned char>(round * 16 + k * 4);
+            owner.StartRoutine(HoldsItsFrame<24>(mark, k + 1, &intact));
+            owner.StartRoutine(HoldsItsFrame<700>(mark + 1, 3 - k, &intact));
+            owner.StartRoutine(HoldsItsFrame<4000>(mark + 2, k + 2, &intact));
+            started += 3;
+        }
+        const RoutineId stopped = owner.StartRoutine(HoldsItsFrame<700>(0xee, 50, &intact));
+        Frame();
+        owner.StopRoutine(stopped);
+        for (int i = 0; i < 5; ++i) Frame();
+    }
+    EXPECT_EQ(intact, started);
+    Owner& other = engine.CreateObject("other").Add<Owner>();
+    other.StartRoutine(HoldsItsFrame<24>(1, 100, &intact));
+    engine.Destroy(other.GetObject());
+    Frame();
+    owner.StartRoutine(HoldsItsFrame<24>(2, 2, &intact));
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(intact, started + 1);
     EXPECT_EQ(engine.Routines().Count(), 0u);
 }
 

@@ -169,6 +169,29 @@ TEST_F(UiTest, TextLaidOutAgainShowsOnlyItsNewText) {
 // Type hinted at a small pixel size is wider than its measure at the reference size scaled
 // down: a glyph never gets narrower than two pixels here. Laid out for drawing at that size,
 // each word still ends before the space that follows it.
+// A text's ready characters are prepared at the size it is drawn at, again when that size
+// changes, and not at every change of its text.
+TEST(TextLayout, ReadyCharactersArePreparedAtEachSizeTheTextIsDrawnAt) {
+    struct Preparing : MonoTextEngine {
+        std::vector<std::pair<std::string, float>> prepared;
+        void Prepare(std::string_view utf8, float pixelSize, bool) override {
+            prepared.emplace_back(utf8, pixelSize);
+        }
+    } engine;
+    Text t;
+    t.size = 40;
+    t.readyCharacters = "0123456789";
+    for (const char* shown : {"60", "59", "58"}) {
+        t.text = shown;
+        (void)t.Layout(engine, {200, 60}, 0.5f);
+    }
+    (void)t.Layout(engine, {200, 60}, 0.25f);
+    t.text = "57";
+    (void)t.Layout(engine, {200, 60}, 0.25f);
+    using Prepared = std::vector<std::pair<std::string, float>>;
+    EXPECT_EQ(engine.prepared, (Prepared{{"0123456789", 20.0f}, {"0123456789", 10.0f}}));
+}
+
 TEST(TextLayout, WordsAreMeasuredAtTheSizeTheyAreDrawnAt) {
     struct Hinted : MonoTextEngine {
         float Measure(std::string_view utf8, float pixelSize, bool bold) override {

@@ -1,5 +1,7 @@
 #include "game/foundation/audio/audio_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/engine.hpp"
 #include "game/playmode/background_manager.hpp"
 
@@ -23,7 +25,20 @@ void AudioManager::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
 }
 
 void AudioManager::PlaySoundLowPriority(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (AudioManager* manager = _instance.Get()) PlayOn(manager->_soundPlayerLowPriority.Get(), clip);
+    if (AudioManager* manager = _instance.Get()) manager->Shoot(manager->_soundPlayerLowPriority.Get(), clip);
+}
+
+void AudioManager::Shoot(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {
+    if (!source || !clip) return;
+    const uint64_t frame = engine::World().GetTime().frameCount;
+    if (frame != shotFrame_) {
+        shotFrame_ = frame;
+        shotCount_ = 0;
+    }
+    const auto begin = shot_.begin(), end = begin + static_cast<std::ptrdiff_t>(shotCount_);
+    if (std::find(begin, end, clip.get()) != end) return;
+    if (shotCount_ < shot_.size()) shot_[shotCount_++] = clip.get();
+    PlayOn(source, clip);
 }
 
 void AudioManager::PlayClick() {
@@ -41,7 +56,7 @@ void AudioManager::OnExitButton() {
 void AudioManager::Play(const std::shared_ptr<engine::AudioClip>& clip) {
     if (!clip) return;
     soundedFrame_ = engine::World().GetTime().frameCount;
-    PlayOn(_soundPlayer.Get(), clip);
+    Shoot(_soundPlayer.Get(), clip);
 }
 
 void AudioManager::PlayClickUnlessSounded() {

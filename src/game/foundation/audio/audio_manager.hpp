@@ -5,6 +5,11 @@
 //
 // In play mode the music follows the level's background: backgrounds 0 and 2 play the first tune,
 // any other the second (when the scene has one).
+//
+// A clip asked for again on the shared sources in the frame it started in plays once: two
+// sounds that start together (the robot landing across two cells) would add up to one twice
+// as loud.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -48,7 +53,13 @@ class AudioManager : public Singleton<AudioManager> {
     void Initialize() override {}
 
   private:
+    /// Plays the clip on the source unless it already started on a shared source in this frame.
+    void Shoot(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);
     void UpdateVolumes();
+    // The clips started on the shared sources in the frame shotFrame_.
+    std::array<const engine::AudioClip*, 8> shot_{};
+    size_t shotCount_ = 0;
+    uint64_t shotFrame_ = UINT64_MAX;
     engine::Routine ClickAtEndOfFrame();
     uint64_t soundedFrame_ = UINT64_MAX;
     bool clickPending_ = false;

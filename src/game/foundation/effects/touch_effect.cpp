@@ -45,6 +45,15 @@ void TouchEffect::Start() {
     engine::World().Destroy(GetObject(), duration);
 }
 
+void TouchEffect::Restart() {
+    if (_isSprite) {
+        GetTransform().SetLocalScale(startSize);
+    } else {
+        SetScale(startSize.x);
+    }
+    Anim();
+}
+
 void TouchEffect::Anim() {
     using engine::Ease;
     using engine::Tween;

@@ -27,6 +27,9 @@ class TouchEffect : public engine::Component {
     engine::Vec2 startSize{1, 1};
 
     void Anim();
+    /// Animates again from the scale it was made at, as a newly made ring does (Anim alone goes
+    /// on from the scale the ring has).
+    void Restart();
 
     void OnCreate() override;
     void OnEnable() override;
