@@ -54,7 +54,16 @@ TEST(MenuEvents, EachMenuButtonSendsItsEvent) {
         {"MenuButton", {"MainMenu"}},
         {"OwnLevelsEntry", {"MainMenu_PlayYourLevels"}},
         {"Back", {}},
+        {"MenuButton", {"MainMenu"}},
+        {"ChallengesEntry", {"TraningChallenge"}},
+        {"First Hop", {"TraningChallengeInGame"}},
+        {"Close info", {}},
+        {"Back", {}},
         {"ProfileButton", {"MainProfile"}},
+        {"CreatorTab", {"ConstructorProfile"}},
+        {"PlayerTab", {"MainProfile"}},
+        {"ProfileSkins", {"Profile_ProfileSkins"}},
+        {"ShopBack", {}},
         {"LaddersButton", {"MainMenu_Ladder"}},
         {"Tab Hard", {"LadderYellow"}},
         {"Tab X-lives", {"EndlessLadder"}},
@@ -65,6 +74,18 @@ TEST(MenuEvents, EachMenuButtonSendsItsEvent) {
         {"Close info", {}},
         {"WorldButton", {"MainMenu_PlayTheWorld"}},
         {"Hard", {"YellowList"}},
+        {"Back", {}},
+        {"PlayedLevels", {}},
+        {"Back", {}},
+        // The daily challenge closes the world onto the front's card; its next level counts as
+        // chosen from the world, once.
+        {"WorldDaily", {"PTWDaylyGameMenu"}},
+        {"ChallengeRow", {"DaylyGameInGame", "PTWDaylyGameInGame"}},
+        {"Close info", {}},
+        {"ChallengeRow", {"DaylyGameInGame"}},
+        {"Close info", {}},
+        {"WorldButton", {"MainMenu_PlayTheWorld"}},
+        {"WorldXLives", {"PlayEndlessLevel"}},  // last: the run takes the player to play mode
     };
     for (const Step& step : steps) {
         sent.clear();

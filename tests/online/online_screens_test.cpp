@@ -55,8 +55,8 @@ support::LaunchOptions Menu(services::ServiceFaults faults = {}) {
             .faults = faults};
 }
 
-content::kit::List* ListView() {
-    return g_screens.list->GetObject().GetInChildren<content::kit::List>();
+content::kit::List* ListView(const engine::Handle<game::OnlineLevelListScreen>& screen = g_screens.list) {
+    return screen->GetObject().GetInChildren<content::kit::List>();
 }
 
 TEST(OnlineScreens, BrowseALevelAndOpenItsInformation) {
@@ -98,11 +98,27 @@ TEST(OnlineScreens, AListWithoutTheCatalogueShowsItFailed) {
     services::ServiceFaults down;
     down.always_fail = true;
     support::Harness game(Menu(down));
-    ASSERT_TRUE(game.WaitUntil([] { return game::LevelCloud::catalogueReadFailed; }, 600, "a failed read"));
-    g_screens.list->Show();
+    ASSERT_TRUE(game.WaitUntil(
+        [] { return game::LevelCloud::catalogueReadFailed && game::LevelCloud::challengesReadFailed; }, 600,
+        "failed reads"));
+    for (const auto& screen : {g_screens.list, g_screens.challenges}) {
+        screen->Show();
+        game.Frames(2);
+        EXPECT_EQ(ListView(screen)->Current(), content::kit::List::State::Failed) << screen->GetObject().name;
+        game.Screenshot(screen->GetObject().name);
+        screen->Hide();
+    }
+}
+
+TEST(OnlineScreens, TheChallengeListOpenedBeforeItsReadFillsWhenItArrives) {
+    support::Harness game(Menu({.delay = std::chrono::milliseconds(400)}));
+    g_screens.challenges->Show();
     game.Frames(2);
-    EXPECT_EQ(ListView()->Current(), content::kit::List::State::Failed);
-    game.Screenshot("failed");
+    EXPECT_EQ(ListView(g_screens.challenges)->Current(), content::kit::List::State::Loading);
+    ASSERT_TRUE(game.WaitUntil(
+        [] { return ListView(g_screens.challenges)->Current() == content::kit::List::State::Ready; }, 600,
+        "the challenges"));
+    EXPECT_EQ(g_screens.challenges->filtered, (std::vector<std::string>{"online_mapFirst Hop (by Bopvex)"}));
 }
 
 TEST(OnlineScreens, TheStoryListsTheNextLevelAndPlaysIt) {

@@ -1,5 +1,6 @@
 #include "content/accounts/profile_panels.hpp"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,9 @@ using namespace engine;
 namespace eui = engine::ui;
 
 namespace {
+
+// Under the coin counter and the panel tabs.
+constexpr float kPanelsTop = 330;
 
 // A row with a label on the left and a value on the right; returns the value.
 eui::Text& ValueRow(Object& parent, std::string label, std::string value = "") {
@@ -121,6 +125,45 @@ void NicknameChange(Engine& engine, Object& profile, Object& head, eui::Text& na
     rename.onClick.Subscribe(names, [&names] { names.OnChangeNickNameBtnClick(); });
 }
 
+// Paints the tab of the panel on show cyan and the others raised.
+void SelectTab(const std::vector<eui::Button*>& tabs, const std::vector<Object*>& panels, size_t chosen) {
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        const bool on = i == chosen;
+        if (auto* image = tabs[i]->GetObject().Get<eui::Image>())
+            image->sprite = on ? theme::kCyanSprite : theme::kRaisedSprite;
+        if (auto* label = tabs[i]->GetObject().GetInChildren<eui::Text>())
+            label->color = on ? theme::kInk : theme::kText;
+        panels[i]->SetActive(on);
+    }
+}
+
+// Runs its action each time its object is shown.
+class OnShown : public engine::Component {
+  public:
+    std::function<void()> action;
+    void OnEnable() override {
+        if (action) action();
+    }
+};
+
+// The player and creator tabs over the two panels; the player's shows whenever the profile opens.
+void PanelTabs(Object& screen, Object& player, Object& creator) {
+    Object& row = kit::Place(screen, {60, 180, 960, theme::kTouch}, "panel tabs");
+    auto& layout = row.Add<eui::LayoutGroup>();
+    layout.kind = eui::LayoutGroup::Kind::Row;
+    layout.spacing = 16;
+    std::vector<eui::Button*> tabs{&kit::DarkButton(row, "Player"), &kit::DarkButton(row, "Creator")};
+    tabs[0]->GetObject().name = "PlayerTab";
+    tabs[1]->GetObject().name = "CreatorTab";
+    for (eui::Button* tab : tabs) kit::Want(tab->GetObject(), 300, theme::kTouch, 1);
+    std::vector<Object*> panels{&player, &creator};
+    auto& shown = screen.Add<OnShown>();
+    for (size_t i = 0; i < tabs.size(); ++i)
+        tabs[i]->onClick.Subscribe(shown, [tabs, panels, i] { SelectTab(tabs, panels, i); });
+    shown.action = [tabs, panels] { SelectTab(tabs, panels, 0); };
+    SelectTab(tabs, panels, 0);
+}
+
 }  // namespace
 
 Object& BuildProfileScreen(Engine& engine) {
@@ -134,7 +177,7 @@ Object& BuildProfileScreen(Engine& engine) {
     info.moneyCountProfile = coins.GetInChildren<eui::Text>();
 
     // The player: level, experience bar, results and records.
-    Object& player = kit::Panel(screen, {60, 180, 960, 0});
+    Object& player = kit::Panel(screen, {60, kPanelsTop, 960, 0});
     eui::Text* name = nullptr;
     Heading(player, "Player", &name);
     info.playerNameLevels = name;
@@ -177,7 +220,7 @@ Object& BuildProfileScreen(Engine& engine) {
     info.ladderPlace = &ValueRow(player, "Ladder place", "\xE2\x80\x94");
 
     // The creator: rank from the likes of uploaded levels.
-    Object& creator = kit::Panel(screen, {60, 1270, 960, 0});
+    Object& creator = kit::Panel(screen, {60, kPanelsTop, 960, 0});
     Heading(creator, "Creator", &name);
     info.playerNameCreator = name;
     Object& rank = kit::Node(creator, "rank");
@@ -204,6 +247,7 @@ Object& BuildProfileScreen(Engine& engine) {
     info.CreatedLevelsMedium = firsts[1];
     info.CreatedLevelsHard = firsts[2];
     info.CreatedLevelsExpert = firsts[3];
+    PanelTabs(screen, player, creator);
     return screen;
 }
 
@@ -292,18 +336,6 @@ Object& LadderPanel(Object& parent, const LadderTab& tab) {
     return panel;
 }
 
-// Paints the tab of the ladder on show cyan and the others raised.
-void SelectTab(const std::vector<eui::Button*>& tabs, const std::vector<Object*>& panels, size_t chosen) {
-    for (size_t i = 0; i < tabs.size(); ++i) {
-        const bool on = i == chosen;
-        if (auto* image = tabs[i]->GetObject().Get<eui::Image>())
-            image->sprite = on ? theme::kCyanSprite : theme::kRaisedSprite;
-        if (auto* label = tabs[i]->GetObject().GetInChildren<eui::Text>())
-            label->color = on ? theme::kInk : theme::kText;
-        panels[i]->SetActive(on);
-    }
-}
-
 eui::Button& CornerButton(Object& screen, const char* icon, const char* name, float fromRight) {
     eui::Button& button = kit::IconButton(screen, icon);
     button.GetObject()
@@ -350,7 +382,7 @@ Object& BuildLaddersScreen(Engine& engine) {
     return screen;
 }
 
-void PlaceProfileEntry(Engine& engine, Object& front) {
+void PlaceProfileEntry(Engine& engine, Object& front, game::Screen& shop) {
     if (game::AccountServices::Get().backend == nullptr) return;
     Object& profileScreen = BuildProfileScreen(engine);
     auto& profile = profileScreen.Add<game::Screen>();
@@ -365,6 +397,11 @@ void PlaceProfileEntry(Engine& engine, Object& front) {
     CornerButton(profileScreen, "ladder", "LaddersButton", 190).onClick.Subscribe(ladders, [&ladders] {
         ladders.Show();
     });
+    Object& bottom = kit::Place(profileScreen, {70, 1760, 940, theme::kButtonHeight}, "bottom");
+    eui::Button& skins = kit::Button(bottom, "Skins", kit::Style::Cyan);
+    skins.GetObject().name = "ProfileSkins";
+    skins.GetObject().Get<eui::RectTransform>()->Stretch(220, 0, 220, 0);
+    skins.onClick.Subscribe(shop, [&shop] { shop.Show(); });
 
     Object& bar = *front.FindChild("top bar");
     eui::Button& open = kit::IconButton(bar, "profile");

@@ -2,6 +2,7 @@
 // The menu's profile and ladder screens, laid out with the UI kit. Each returns its canvas, built
 // hidden-ready: the menu shows and hides the canvas object like any of its panels.
 #include "engine/scene/engine.hpp"
+#include "game/foundation/screen.hpp"
 
 namespace content::accounts {
 
@@ -11,8 +12,9 @@ engine::Object& BuildProfileScreen(engine::Engine& engine);
 engine::Object& BuildLaddersScreen(engine::Engine& engine);
 
 /// The menu's way to the profile: a button in the front's top bar opens the profile, whose Ladders
-/// button opens the ladders. The profile's balance label is also the front's coin pill, so both
-/// show the same figure. Without a backend there is nothing to show and no button.
-void PlaceProfileEntry(engine::Engine& engine, engine::Object& front);
+/// button opens the ladders and whose Skins button the shop. The profile's balance label is also
+/// the front's coin pill, so both show the same figure. Without a backend there is nothing to show
+/// and no button.
+void PlaceProfileEntry(engine::Engine& engine, engine::Object& front, game::Screen& shop);
 
 }  // namespace content::accounts

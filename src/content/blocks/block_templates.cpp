@@ -71,13 +71,13 @@ void AddColliders(engine::Object& object, const BlockKind& kind) {
     if (collider && kind.slippery) collider->SetMaterial({kIceFriction, 0.0f});
 }
 
-void Assemble(engine::Object& object, const BlockKind& kind) {
+// `ownSprite` is the kind's sprite path, made once with its template.
+void Assemble(engine::Object& object, const BlockKind& kind, const std::string& ownSprite) {
     const bool solid = kind.shape != Shape::Zone && kind.shape != Shape::None;
     object.layer = solid ? GroundLayer() : kDefaultLayer;
     // Every one-way platform is built as the top plank and turned into place by the level build,
     // so in play it wears the top plank's picture; the palette shows each kind's own.
     const bool platform = kind.shape == Shape::Platform;
-    const std::string ownSprite = SpritePath(kind);
     object.Add<engine::SpriteRenderer>(platform ? std::string(kTopPlatformSprite) : ownSprite,
                                        engine::Vec2{1, 1});
     AddColliders(object, kind);
@@ -107,8 +107,8 @@ struct Catalogue {
                                  .blockType = kind.type,
                                  .fromBlock = pair.from,
                                  .toBlock = pair.to,
-                                 .assemble = [row, pair](engine::Object& object) {
-                                     Assemble(object, *row);
+                                 .assemble = [row, pair, sprite = SpritePath(*row)](engine::Object& object) {
+                                     Assemble(object, *row, sprite);
                                      auto* block = object.Get<game::BlockBehaviour>();
                                      block->fromBlock = TemplateOf(pair.from);
                                      block->toBlock = TemplateOf(pair.to);
@@ -124,7 +124,9 @@ struct Catalogue {
             templates.push_back({.name = std::string(kind.name),
                                  .blockType = kind.type,
                                  .connectedType = kind.connected,
-                                 .assemble = [row](engine::Object& object) { Assemble(object, *row); }});
+                                 .assemble = [row, sprite = SpritePath(kind)](engine::Object& object) {
+                                     Assemble(object, *row, sprite);
+                                 }});
             groups[static_cast<size_t>(kind.group)].blocks.push_back(&templates.back());
             if (kind.type == game::BlockType::switchingBlock) AddSwitchingVariants(kind, row);
         }

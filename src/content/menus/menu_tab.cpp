@@ -35,6 +35,7 @@ Object& BuildMenuTab(engine::Engine& engine, Object& front, const ModeEntries& e
     kit::Title(panel, "Menu");
     Entry(panel, screen, "Training", "TrainingEntry", entries.training);
     Entry(panel, screen, "Story", "StoryEntry", entries.story);
+    Entry(panel, screen, "Challenges", "ChallengesEntry", entries.challenges);
     Entry(panel, screen, "Your levels", "OwnLevelsEntry", entries.ownLevels);
     eui::Button& back = kit::Button(panel, "Back");
     back.GetObject().name = "ModesMenuBack";

@@ -7,7 +7,7 @@
 namespace content::menus {
 
 struct ModeEntries {
-    engine::Handle<game::Screen> training, story, ownLevels;
+    engine::Handle<game::Screen> training, story, challenges, ownLevels;
 };
 
 /// The Menu tab on the front and its screen (inactive); returns the screen.

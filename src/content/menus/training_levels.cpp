@@ -44,8 +44,15 @@ std::optional<std::string> ReadDocument(const std::string& file) {
 
 }  // namespace
 
+// The assets do not change while the game runs: the hints are read once an asset folder, not
+// every time a play screen is built (reading and checking the ten documents took a tenth of a
+// large level's build).
 std::vector<std::string> TrainingHints() {
-    std::vector<std::string> hints;
+    static std::string readFrom;
+    static std::vector<std::string> hints;
+    const std::string folder = engine::paths::Asset(TrainingLevelFiles().front()).string();
+    if (folder == readFrom) return hints;
+    hints.clear();
     for (const std::string& file : TrainingLevelFiles()) {
         if (!ReadDocument(file)) continue;
         std::string hint;
@@ -56,6 +63,7 @@ std::vector<std::string> TrainingHints() {
         }
         hints.push_back(hint);
     }
+    readFrom = folder;
     return hints;
 }
 

@@ -52,12 +52,14 @@ void BuildManyLivesEntry(engine::Engine& world, Object& front) {
     eui::Button& button = kit::Button(area, "X Lives", kit::Style::Cyan);
     button.GetObject().name = "XLivesButton";
     button.GetObject().Get<eui::RectTransform>()->Stretch();
-    button.onClick.Subscribe(button, [] {
-        if (game::ManyLives* run = game::ManyLives::_instance.Get()) {
-            engine::log::Info("Try load queue 0");
-            run->GetLevelQueue();
-        }
-    });
+    button.onClick.Subscribe(button, [] { StartManyLivesRun(); });
+}
+
+void StartManyLivesRun() {
+    if (game::ManyLives* run = game::ManyLives::_instance.Get()) {
+        engine::log::Info("Try load queue 0");
+        run->GetLevelQueue();
+    }
 }
 
 }  // namespace content::modes

@@ -18,5 +18,7 @@ void BuildDisco(engine::Engine& world);
 void BuildDebugColorPanel(engine::Engine& world);
 /// The run's manager (made once, it outlives the scenes) and the menu's "X Lives" button on `front`.
 void BuildManyLivesEntry(engine::Engine& world, engine::Object& front);
+/// Starts a run, as the menu's button does.
+void StartManyLivesRun();
 
 }  // namespace content::modes

@@ -87,6 +87,11 @@ std::vector<eui::Text*> Cells(Object& parent, std::initializer_list<const char*>
     return values;
 }
 
+eui::Button& Named(eui::Button& button, const char* name) {
+    button.GetObject().name = name;
+    return button;
+}
+
 Handle<game::TheWorldScreen> BuildWorld(Engine& engine) {
     Object& screen = kit::Screen(engine, 20);
     screen.name = "World screen";
@@ -102,26 +107,48 @@ Handle<game::TheWorldScreen> BuildWorld(Engine& engine) {
     world.allLevels = &kit::DarkButton(tops, "Newest");
     world.likedLevels = &kit::DarkButton(tops, "Most liked");
     world.lives30Levels = &kit::DarkButton(tops, "Most played");
-    world.randomLevelB = &kit::MainButton(panel, "Endless run");
-    world.exit = &kit::DarkButton(panel, "Back");
+    Object& ways = kit::ButtonRow(panel);
+    world.historyLevels = &Named(kit::DarkButton(ways, "Played levels"), "PlayedLevels");
+    world.endlessLevels = &Named(kit::Button(ways, "X Lives", kit::Style::Cyan), "WorldXLives");
+    Object& daily = kit::ButtonRow(panel);
+    daily.name = "daily ways";
+    world.dailyWays = daily;
+    world.levelOfTheDay = &Named(kit::DarkButton(daily, "Level of the day"), "WorldLevelOfDay");
+    world.dailyGame = &Named(kit::DarkButton(daily, "Daily challenge"), "WorldDaily");
+    Object& bottom = kit::ButtonRow(panel);
+    world.exit = &kit::DarkButton(bottom, "Back");
+    world.randomLevelB = &kit::MainButton(bottom, "Endless run");
     screen.SetActive(false);
     return &world;
 }
 
+// What each kind of list is called and says when it has no rows.
+struct ListWords {
+    const char *screen, *title, *empty, *failed;
+};
+
+ListWords WordsFor(OnlineLevelListScreen::PlayOption kind) {
+    using K = OnlineLevelListScreen::PlayOption;
+    if (kind == K::challenge)
+        return {"Challenge list", "Challenges", "No challenges yet", "The challenges could not be loaded"};
+    if (kind == K::history)
+        return {"Played list", "Played levels", "No levels played yet", "The levels could not be loaded"};
+    return {"Level list", "Levels", "No levels here yet", "The levels could not be loaded"};
+}
+
 Handle<OnlineLevelListScreen> BuildList(Engine& engine, OnlineLevelListScreen::PlayOption kind) {
+    const ListWords words = WordsFor(kind);
     Object& screen = kit::Screen(engine, 30);
-    screen.name = "Level list";
+    screen.name = words.screen;
     auto& list = screen.Add<OnlineLevelListScreen>();
     list.playHistory = kind;
     Object& panel = kit::Panel(screen, {60, 120, 960, 0});
-    kit::Title(panel, kind == OnlineLevelListScreen::PlayOption::challenge ? "Challenges"
-                      : kind == OnlineLevelListScreen::PlayOption::history ? "Played levels"
-                                                                           : "Levels");
+    kit::Title(panel, words.title);
     auto& name = kit::TextInput(panel, "Level name");
     name.GetObject().name = "Level name filter";
     auto& creator = kit::TextInput(panel, "Creator");
     creator.GetObject().name = "Creator filter";
-    kit::List& rows = kit::MakeList(panel, 1000, "No levels here yet", "The levels could not be loaded");
+    kit::List& rows = kit::MakeList(panel, 1000, words.empty, words.failed);
     list.buttonsContentT = rows.content;
     list.rowTemplate = LevelRowTemplate;
     Handle<kit::List> view(&rows);
@@ -332,12 +359,16 @@ void AddOnlineManagers(Engine& engine) {
     managers.Add<game::StoryModeList>();
 }
 
-OnlineScreens BuildOnlineScreens(Engine& engine, OnlineLevelListScreen::PlayOption kind) {
+OnlineScreens BuildOnlineScreens(Engine& engine) {
+    using K = OnlineLevelListScreen::PlayOption;
     OnlineScreens screens;
     screens.world = BuildWorld(engine);
-    screens.list = BuildList(engine, kind);
+    screens.list = BuildList(engine, K::levels);
+    screens.challenges = BuildList(engine, K::challenge);
+    screens.history = BuildList(engine, K::history);
     screens.info = BuildInfo(engine);
     screens.world->levelScreen = screens.list;
+    screens.world->historyScreen = screens.history;
     Handle<game::LevelInfoScreen> info = screens.info;
     game::OnlineHooks::showLevelInfo = [info] {
         if (info) info->Show();

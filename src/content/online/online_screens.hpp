@@ -19,14 +19,14 @@ void AddOnlineManagers(engine::Engine& engine);
 
 struct OnlineScreens {
     engine::Handle<game::TheWorldScreen> world;
-    engine::Handle<game::OnlineLevelListScreen> list;
+    /// The world's levels, the challenge levels and the player's played levels.
+    engine::Handle<game::OnlineLevelListScreen> list, challenges, history;
     engine::Handle<game::LevelInfoScreen> info;
 };
 
-/// The world screen, one list screen of that kind and the information screen; choosing a row
-/// opens the information screen.
-OnlineScreens BuildOnlineScreens(engine::Engine& engine, game::OnlineLevelListScreen::PlayOption kind =
-                                                             game::OnlineLevelListScreen::PlayOption::levels);
+/// The world screen, the three list screens and the information screen; choosing a row opens the
+/// information screen. The world screen opens the world's lists and the played levels.
+OnlineScreens BuildOnlineScreens(engine::Engine& engine);
 
 /// The like and dislike buttons of a level, in a row of their own: they change the player's marks
 /// at once and send the changed votes when they go away (the screen closes or the scene ends).

@@ -28,6 +28,7 @@
 #include "game/menus/main_menu_manager.hpp"
 #include "game/menus/train_screen.hpp"
 #include "game/menus/training_list.hpp"
+#include "game/modes/level_of_day.hpp"
 #include "game/online/online_hooks.hpp"
 
 namespace content {
@@ -69,6 +70,16 @@ void HookOnlineScreens(LastMenuHandler& handler, engine::Object& loadScreen,
     (void)handler;
 }
 
+// The world screen's ways to the front's modes: the X-lives run and the daily card with its level
+// of the day.
+void HookWorldToFront(game::TheWorldScreen& world, engine::Object& front) {
+    world.startEndless = modes::StartManyLivesRun;
+    engine::Object* card = front.FindChild("daily");
+    if (card == nullptr) return;
+    world.dailyCard = *card;
+    if (auto* day = card->GetInChildren<game::LevelOfDay>()) world.levelOfDayRow = day->levelButton;
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Engine& engine) {
@@ -86,7 +97,7 @@ void BuildMenuScene(engine::Engine& engine) {
     menus::BuildFrontBar(front, menus::BuildSettingsScreen(engine), menus::BuildHelpScreen(engine));
     game::Screen& shop = menus::BuildShopScreen(engine);
     menus::BuildSkinsButton(front, shop);
-    content::accounts::PlaceProfileEntry(engine, front);
+    content::accounts::PlaceProfileEntry(engine, front, shop);
     menus::BuildMoneyFall(engine);
     modes::BuildManyLivesEntry(engine, front);
     modes::BuildDebugColorPanel(engine);
@@ -104,21 +115,27 @@ void BuildMenuScene(engine::Engine& engine) {
     content::accounts::AddStartNotifications(engine);
     OwnLevelsEntry ownLevels = BuildEditorEntry(engine);
     menus::BuildMenuTab(engine, front,
-                        {.training = training, .story = storyStart, .ownLevels = ownLevels.play});
+                        {.training = training,
+                         .story = storyStart,
+                         .challenges = online.challenges,
+                         .ownLevels = ownLevels.play});
+    HookWorldToFront(*online.world, front);
     handler.onlineLevelsPanel = online.list;
+    handler.challengeLevelsPanel = online.challenges;
+    handler.historyLevelsPanel = online.history;
 
     if (auto* layout = training.layout.Get())
         content::ads::KeepClearOfMenuBanner(training.GetObject(), *layout);
     content::ads::KeepListsClearOfMenuBanner(ownLevels.edit.GetObject());
     content::ads::KeepListsClearOfMenuBanner(ownLevels.play.GetObject());
-    if (online.list) content::ads::KeepListsClearOfMenuBanner(online.list->GetObject());
+    for (const auto& list : {online.list, online.challenges, online.history})
+        content::ads::KeepListsClearOfMenuBanner(list->GetObject());
     if (story) content::ads::KeepListsClearOfMenuBanner(story->GetObject());
     if (engine::Object* bar = front.FindChild("top bar")) content::ads::StepDownForMenuBanner(*bar);
 
     // A screen reopened after a level closes the story's start screen, except the story's own
     // list, which opens over it as its Levels button opens it, so that Back leads there again.
-    // The scene has one online list, in levels mode; the challenge and history lists are not in
-    // it, so their values reopen nothing.
+    // A list opened from the world screen reopens over it, at the page the level was started from.
     handler.startStoryScreen = storyStart->GetObject();
     handler.menuScreens = {
         {.prevMenu = LastMenuHandler::PrevMenu::playTraining, .objects = {training.GetObject()}},
@@ -126,6 +143,9 @@ void BuildMenuScene(engine::Engine& engine) {
         {.prevMenu = LastMenuHandler::PrevMenu::playOffline, .objects = {ownLevels.play.GetObject()}},
         {.prevMenu = LastMenuHandler::PrevMenu::playOnline,
          .objects = {online.world->GetObject(), online.list->GetObject()}},
+        {.prevMenu = LastMenuHandler::PrevMenu::playHistory,
+         .objects = {online.world->GetObject(), online.history->GetObject()}},
+        {.prevMenu = LastMenuHandler::PrevMenu::playChallengle, .objects = {online.challenges->GetObject()}},
         {.prevMenu = LastMenuHandler::PrevMenu::playStory,
          .objects = {storyStart->GetObject(), story->GetObject()},
          .hideStartStoryScreen = false},

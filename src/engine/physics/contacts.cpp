@@ -44,7 +44,8 @@ void Physics::World::AddManifold(Touch& t, Collider* a, const b2WorldManifold& w
 // kinematic collider.
 void Physics::World::ManualPairs() {
     for (uint64_t seq : manual) {
-        Collider* c = colliders.at(seq);
+        Collider* c = colliders.At(seq);
+        if (!c) continue;
         for (void* f : c->fixtures_) {
             auto* fixture = static_cast<b2Fixture*>(f);
             if (!fixture->GetBody()->IsEnabled()) continue;

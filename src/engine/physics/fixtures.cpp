@@ -35,8 +35,16 @@ b2Body* Physics::World::Chunk(int cx, int cy) {
     return body;
 }
 
+void Physics::World::CountBody(const Rigidbody& rb, int change) {
+    auto it = bodyObjects.try_emplace(&rb.GetObject(), 0).first;
+    it->second += change;
+    if (it->second <= 0) bodyObjects.erase(it);
+}
+
 Rigidbody* Physics::World::BodyOf(const Collider& c) {
+    if (bodyObjects.empty()) return nullptr;
     for (Object* o = &c.GetObject(); o; o = o->Parent()) {
+        if (!bodyObjects.count(o)) continue;
         if (auto* rb = o->Get<Rigidbody>(); rb && rb->body_) return rb;
     }
     return nullptr;
@@ -85,7 +93,7 @@ void Physics::World::Build(Collider& c) {
     auto local = [&](Vec2 p) { return Rotate(t.TransformPoint(p) - origin, -baseAngle); };
     Vec2 scale = t.LossyScale();
     float radiusScale = std::max(std::fabs(scale.x), std::fabs(scale.y));
-    PhysicsMaterial m = c.Material();
+    PhysicsMaterial m = c.material_ ? *c.material_ : (rb ? rb->Material() : PhysicsMaterial{});
     b2FixtureDef def;
     def.friction = m.friction;
     def.restitution = m.bounciness;

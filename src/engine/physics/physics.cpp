@@ -26,13 +26,16 @@ Physics::Physics() : world_(std::make_unique<World>()) {
 }
 
 Physics::~Physics() {
-    for (auto& [seq, c] : world_->colliders) {
+    for (auto [seq, c] : world_->colliders) {
         c->fixtures_.clear();
         c->body_ = nullptr;
         c->registered_ = false;
         c->isCell_ = false;
     }
-    for (auto& [seq, rb] : world_->bodies) rb->body_ = nullptr;
+    for (auto& [seq, rb] : world_->bodies) {
+        World::CountBody(*rb, -1);
+        rb->body_ = nullptr;
+    }
 }
 
 Physics* Physics::Current() {
@@ -61,7 +64,7 @@ void Physics::Add(Collider& c) {
     c.registered_ = true;
     c.seq_ = world_->nextSeq++;
     c.dirty_ = true;
-    world_->colliders[c.seq_] = &c;
+    world_->colliders.Add(c.seq_, &c);
     world_->Build(c);
 }
 
@@ -75,7 +78,7 @@ void Physics::Remove(Collider& c, bool notify) {
         });
     }
     world_->DestroyFixtures(c);
-    world_->colliders.erase(c.seq_);
+    world_->colliders.Remove(c.seq_);
     c.registered_ = false;
 }
 
@@ -102,6 +105,7 @@ void Physics::Add(Rigidbody& rb) {
     rb.sweepFrom_ = V(def.position);
     rb.sweepFromAngle_ = def.angle;
     world_->bodies[rb.seq_] = &rb;
+    World::CountBody(rb, 1);
     rb.Apply();
     std::vector<Collider*> mine;
     rb.GetObject().CollectInChildren(mine);
@@ -115,7 +119,7 @@ void Physics::Remove(Rigidbody& rb) {
     if (!body) return;
     rb.velocity_ = V(body->GetLinearVelocity());
     rb.angularVelocity_ = body->GetAngularVelocity() * kRadToDeg;
-    for (auto& [seq, c] : world_->colliders) {
+    for (auto [seq, c] : world_->colliders) {
         if (c->body_ == body) {
             world_->DestroyFixtures(*c);
             c->dirty_ = true;
@@ -124,6 +128,7 @@ void Physics::Remove(Rigidbody& rb) {
     }
     world_->world.DestroyBody(body);
     world_->bodies.erase(rb.seq_);
+    World::CountBody(rb, -1);
     rb.body_ = nullptr;
     world_->dirty = true;
 }
@@ -133,14 +138,14 @@ void Physics::Refresh(Rigidbody& rb, bool reshape) {
     if (!body) return;
     if (body->IsEnabled() != rb.Simulated()) {
         if (!rb.Simulated()) {
-            for (auto& [seq, c] : world_->colliders) {
+            for (auto [seq, c] : world_->colliders) {
                 if (c->body_ == body) world_->EndContacts(*c);
             }
         }
         body->SetEnabled(rb.Simulated());
     }
     if (reshape) {  // type or material: build the fixtures again
-        for (auto& [seq, c] : world_->colliders) {
+        for (auto [seq, c] : world_->colliders) {
             if (c->body_ == body) world_->Build(*c);
         }
     }

@@ -81,7 +81,7 @@ void Physics::World::Sync() {
         if (Collider* c = h.Get()) candidates.push_back(c);
     }
     if (dirty) {
-        for (auto& [seq, c] : colliders) candidates.push_back(c);
+        for (auto [seq, c] : colliders) candidates.push_back(c);
     } else {
         for (const Object* o : syncObjects) o->CollectInChildren(candidates);
     }

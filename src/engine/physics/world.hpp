@@ -6,6 +6,7 @@
 // kinematic sweeps), contacts.cpp (contact events) and queries.cpp (overlaps, rays and casts).
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -57,6 +58,75 @@ inline int64_t CellKey(int x, int y) {
 inline bool Dynamic(const b2Body* b) {
     return b->GetType() == b2_dynamicBody;
 }
+
+// The registered colliders in registration order, which is the order of their numbers: a
+// registration appends, a removal leaves a gap that a later registration closes up. Walked by
+// index, so a handler that registers or removes colliders during a walk cannot leave it dangling.
+class ColliderList {
+  public:
+    struct Entry {
+        uint64_t seq;
+        Collider* collider;
+    };
+    class Iterator {
+      public:
+        Iterator(const ColliderList* list, size_t i) : list_(list), i_(i) { Skip(); }
+        std::pair<uint64_t, Collider*> operator*() const {
+            const Entry& e = list_->entries_[i_];
+            return {e.seq, e.collider};
+        }
+        Iterator& operator++() {
+            ++i_;
+            Skip();
+            return *this;
+        }
+        // Runs to the list's current end, so that colliders registered during a walk are walked too.
+        bool operator!=(const Iterator& /*end*/) const { return i_ < list_->entries_.size(); }
+
+      private:
+        void Skip() {
+            while (i_ < list_->entries_.size() && !list_->entries_[i_].collider) ++i_;
+        }
+        const ColliderList* list_;
+        size_t i_;
+    };
+
+    // Numbers only grow, so the list stays sorted.
+    void Add(uint64_t seq, Collider* c) {
+        if (gaps_ > 1024 && gaps_ > entries_.size() / 2) {
+            std::erase_if(entries_, [](const Entry& e) { return e.collider == nullptr; });
+            gaps_ = 0;
+        }
+        entries_.push_back({seq, c});
+    }
+    void Remove(uint64_t seq) {
+        auto it = Find(seq);
+        if (it == entries_.end() || !it->collider) return;
+        it->collider = nullptr;
+        ++gaps_;
+    }
+    [[nodiscard]] Collider* At(uint64_t seq) const {
+        auto it = Find(seq);
+        return it == entries_.end() ? nullptr : it->collider;
+    }
+    [[nodiscard]] size_t size() const { return entries_.size() - gaps_; }
+    [[nodiscard]] Iterator begin() const { return {this, 0}; }
+    [[nodiscard]] Iterator end() const { return {this, entries_.size()}; }
+
+  private:
+    [[nodiscard]] std::vector<Entry>::const_iterator Find(uint64_t seq) const {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), seq,
+                                   [](const Entry& e, uint64_t s) { return e.seq < s; });
+        return it != entries_.end() && it->seq == seq ? it : entries_.end();
+    }
+    [[nodiscard]] std::vector<Entry>::iterator Find(uint64_t seq) {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), seq,
+                                   [](const Entry& e, uint64_t s) { return e.seq < s; });
+        return it != entries_.end() && it->seq == seq ? it : entries_.end();
+    }
+    std::vector<Entry> entries_;
+    size_t gaps_ = 0;
+};
 
 }  // namespace physics_detail
 
@@ -127,8 +197,12 @@ struct Physics::World : b2ContactListener, b2ContactFilter {
     };
 
     b2World world{b2Vec2(0.0f, -9.81f)};
-    std::map<uint64_t, Collider*> colliders;
+    physics_detail::ColliderList colliders;
     std::map<uint64_t, Rigidbody*> bodies;
+    // The objects that hold a Rigidbody with a body, in any world: a collider looks for its body
+    // only on those of its object and parents, not through every component of each.
+    static inline std::unordered_map<const Object*, int> bodyObjects;
+    static void CountBody(const Rigidbody& rb, int change);
     std::set<uint64_t> manual;  // non-dynamic triggers and full-contact kinematic colliders
     std::map<std::pair<int, int>, b2Body*> chunks;
     std::unordered_map<int64_t, int> cells;

@@ -4,6 +4,7 @@
 // OnLateFrame costs nothing per frame: the base version removes it from that list.
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "engine/scene/handle.hpp"
 #include "engine/scene/routine.hpp"
@@ -81,6 +82,14 @@ class Component : public Tracked {
     static constexpr uint8_t kWantsStep = 2;
     static constexpr uint8_t kWantsLate = 4;
     [[nodiscard]] uint8_t Wants() const { return wants_; }
+    /// The per-frame work a kind may override, known from its type (see WantsOf below).
+    template <class T>
+    static constexpr uint8_t WantsOf();
+    /// Whether starting a kind can be seen: it has a Start of its own or per-frame work that
+    /// waits for it. One that has neither counts as started from the first, and never waits in
+    /// the queue of pending starts.
+    template <class T>
+    static constexpr bool NeedsStart();
 
   private:
     friend class Object;
@@ -92,5 +101,42 @@ class Component : public Tracked {
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     uint8_t wants_ = kWantsFrame | kWantsStep | kWantsLate;
 };
+
+namespace component_detail {
+// A handler the kind leaves as it is: a pointer to it is still Component's. One it declares
+// again, or hides from view, counts as its own.
+template <class T>
+concept KeepsFrame = requires {
+    requires std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
+};
+template <class T>
+concept KeepsStep = requires {
+    requires std::is_same_v<decltype(&T::OnStep), void (Component::*)()>;
+};
+template <class T>
+concept KeepsLate = requires {
+    requires std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>;
+};
+template <class T>
+concept KeepsStart = requires {
+    requires std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+};
+}  // namespace component_detail
+
+// A component added by its type starts with only the lists it can use, so that a still one
+// (a block's sprite, collider and behaviour) never enters the frame's lists at all.
+template <class T>
+constexpr uint8_t Component::WantsOf() {
+    uint8_t wants = 0;
+    if (!component_detail::KeepsFrame<T>) wants |= kWantsFrame;
+    if (!component_detail::KeepsStep<T>) wants |= kWantsStep;
+    if (!component_detail::KeepsLate<T>) wants |= kWantsLate;
+    return wants;
+}
+
+template <class T>
+constexpr bool Component::NeedsStart() {
+    return WantsOf<T>() != 0 || !component_detail::KeepsStart<T>;
+}
 
 }  // namespace engine

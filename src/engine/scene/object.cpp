@@ -40,6 +40,8 @@ void Object::SetActive(bool active) {
 void Object::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& ref = *component;
+    // Most objects have a few components: one allocation for them instead of a growth each.
+    if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(component));
     ++Engine::structureVersion_;
     if (assembled_ && activeInHierarchy_) {

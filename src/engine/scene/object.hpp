@@ -37,10 +37,15 @@ class Object : public Tracked {
     [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     [[nodiscard]] bool Destroying() const { return destroying_; }
+    /// Its place among the engine's objects: an earlier object has a lower one (the numbers close
+    /// up when objects are destroyed, the order stays).
+    [[nodiscard]] size_t SceneSlot() const { return slot_; }
 
     template <class T, class... Args>
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->wants_ = Component::WantsOf<T>();
+        if constexpr (!Component::NeedsStart<T>()) component->started_ = true;
         T& ref = *component;
         Attach(std::move(component));
         return ref;

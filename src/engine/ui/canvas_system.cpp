@@ -34,9 +34,19 @@ bool IsNestedCanvas(const Canvas& canvas) {
 }  // namespace
 
 const std::vector<Canvas*>& CanvasSystem::SortedCanvases(Engine& engine) {
-    if (canvasesVersion_ != Engine::StructureVersion()) {
-        engine.FindComponents(allCanvases_);
-        canvasesVersion_ = Engine::StructureVersion();
+    if (canvasesVersion_ != Canvas::RegistryVersion()) {
+        Canvas::Registered(engine, allCanvases_);
+        // In scene order, as the objects stand in the engine (and a canvas's place on its
+        // object among several there): equal sort orders keep it.
+        auto place = [](const Canvas* c) {
+            const auto& components = c->GetObject().Components();
+            size_t index = 0;
+            while (index < components.size() && components[index].get() != c) ++index;
+            return std::pair{c->GetObject().SceneSlot(), index};
+        };
+        std::sort(allCanvases_.begin(), allCanvases_.end(),
+                  [&](const Canvas* a, const Canvas* b) { return place(a) < place(b); });
+        canvasesVersion_ = Canvas::RegistryVersion();
     }
     sortedCanvases_.clear();
     for (Canvas* c : allCanvases_) {

@@ -60,8 +60,8 @@ class CanvasSystem : public System {
                     LayoutContext& context);
     void DrawNode(Object& object, DrawContext& context);
     /// The top-level canvases that draw, by sort order (scene order among equals). The canvases
-    /// are looked up again only when objects or components came or went: a look-up visits every
-    /// object, and a large level has tens of thousands.
+    /// are taken from their registry, and again only when a canvas came or went: looking among
+    /// the objects visits every one, and a large level has tens of thousands.
     const std::vector<Canvas*>& SortedCanvases(Engine& engine);
     std::vector<Canvas*> allCanvases_;
     uint64_t canvasesVersion_ = ~uint64_t{0};

@@ -153,8 +153,11 @@ void ConstructorLevelButton::TryOpenLocalOrHide() {
 void ConstructorLevelButton::OnLevelButtonClick() {
     if (forPlay && isOnlineLevel) {
         // The daily card's rows are the menu's level-of-the-day and daily-game buttons.
-        if (levelOfDay) analytics::LogEvent(IngameEvent::MainMenu_PlayTheWorld_LevelOfTheDay);
-        if (levelOf7Day) analytics::LogEvent(IngameEvent::DaylyGameInGame);
+        if (levelOfDay) TheWorldScreen::LogPlayLevelOfTheDayBtnClick();
+        if (levelOf7Day) {
+            analytics::LogEvent(IngameEvent::DaylyGameInGame);
+            TheWorldScreen::OnDailyLevelChosen();
+        }
         if (loading) return;
         loading = true;
         if (completedText) completedText->text = "Loading...";

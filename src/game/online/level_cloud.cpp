@@ -171,6 +171,7 @@ void LevelCloud::ResetForTests() {
     catalogueRead = false;
     waitingForCatalogue_.clear();
     challengeMapNames.clear();
+    challengesRead = challengesReadFailed = false;
     storyLevelNames.clear();
     storyLevelTexts.clear();
     onlineMapLevelsUpdatedDateCached.clear();
@@ -251,6 +252,8 @@ void LevelCloud::GetChallengeLevels() {
     store->Get(ChallengesCollection, ChallengesCollection,
                {Owner(),
                 [](const std::optional<std::string>& doc) {
+                    challengesRead = true;  // a world without the document has no such lists
+                    challengesReadFailed = false;
                     if (!doc) return;
                     auto parsed = nlohmann::json::parse(*doc, nullptr, false);
                     if (!parsed.is_object()) return;
@@ -269,6 +272,7 @@ void LevelCloud::GetChallengeLevels() {
                     replace("StoryText", storyLevelTexts);
                 },
                 [self](const services::Error& error) {
+                    challengesReadFailed = true;
                     engine::log::Warning("story and challenge lists not read, trying again: {}",
                                          error.Report());
                     if (self.Alive()) self->challengesRetry_ = startupRetryDelay;

@@ -73,6 +73,9 @@ class LevelCloud : public Singleton<LevelCloud> {
     static const std::vector<std::string>& mostPlayedMapNames() { return Lists().mostPlayedMapNames; }
     static const std::vector<std::string>& onlineMapNames() { return Lists().onlineMapNames; }
     static inline std::vector<std::string> challengeMapNames, storyLevelNames, storyLevelTexts;
+    /// The story and challenge lists have been read in this launch / their last read failed (it is
+    /// being tried again).
+    static inline bool challengesRead = false, challengesReadFailed = false;
     /// Online id to the version of the cached copy, as far as known in this launch.
     static inline std::unordered_map<std::string, std::string> onlineMapLevelsUpdatedDateCached;
 

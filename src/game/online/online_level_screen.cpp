@@ -178,13 +178,37 @@ void OnlineLevelListScreen::CreateLevels(int p) {
     ShowState();
 }
 
+void OnlineLevelListScreen::OnFrame() {
+    // The challenge ids and the player's history come with reads of their own, which may end after
+    // the list was opened.
+    if (!levels.empty()) return;
+    bool arrived = false;
+    if (playHistory == PlayOption::challenge) {
+        arrived = !LevelCloud::challengeMapNames.empty();
+        if (!arrived) ShowState();
+    } else if (playHistory == PlayOption::history) {
+        arrived = !BackendController::PlayerInfo::Data().MapPlayHistoryIDs.empty();
+    }
+    if (arrived) {
+        ChooseList();
+        Filter();
+    }
+}
+
 void OnlineLevelListScreen::ShowState() {
-    bool waitsForCatalogue = playHistory == PlayOption::levels && LevelCloud::onlineMapNames().empty();
+    bool waits = false, failed = false;
+    if (playHistory == PlayOption::levels && LevelCloud::onlineMapNames().empty()) {
+        waits = true;
+        failed = LevelCloud::catalogueReadFailed;
+    } else if (playHistory == PlayOption::challenge && !LevelCloud::challengesRead) {
+        waits = true;
+        failed = LevelCloud::challengesReadFailed;
+    }
     if (!filtered.empty()) {
         showState(ListState::Ready);
-    } else if (waitsForCatalogue && LevelCloud::catalogueReadFailed) {
+    } else if (waits && failed) {
         showState(ListState::Failed);
-    } else if (waitsForCatalogue) {
+    } else if (waits) {
         showState(ListState::Loading);
     } else {
         showState(ListState::Empty);
@@ -209,6 +233,67 @@ void TheWorldScreen::Start() {
     wire(allLevels, [this] { Open(F::no, S::no, IngameEvent::MainMenu_PlayTheWorld_AllList); });
     wire(likedLevels, [this] { Open(F::no, S::likes, IngameEvent::MainMenu_PlayTheWorld_LikedList); });
     wire(lives30Levels, [this] { Open(F::no, S::plays, IngameEvent::MainMenu_PlayTheWorld_PopularList); });
+    wire(historyLevels, [this] {
+        if (levelScreenHolder) levelScreenHolder->Show();
+        if (historyScreen) historyScreen->Show();
+    });
+    wire(endlessLevels, [this] {
+        LogPlayEndlessBtnClick();
+        startEndless();
+    });
+    // The card's row reports the level of the day as it is chosen, from here as from the card.
+    wire(levelOfTheDay, [this] {
+        if (levelOfDayRow) levelOfDayRow->OnLevelButtonClick();
+    });
+    wire(dailyGame, [this] {
+        LogPlayDailyGameBtnClick();
+        Hide();
+        dailyOpenedFrom_ = this;
+    });
+}
+
+void TheWorldScreen::OnShow() {
+    if (dailyOpenedFrom_.Get() == this) dailyOpenedFrom_ = nullptr;
+    ShowCounts();
+    ShowDailyWays();
+}
+
+void TheWorldScreen::OnFrame() {
+    ShowDailyWays();  // the level of the day and the challenge arrive with the menu's settings
+}
+
+void TheWorldScreen::ShowDailyWays() {
+    auto show = [](engine::Handle<engine::ui::Button>& button, bool shown) {
+        if (button && button->GetObject().ActiveSelf() != shown) button->GetObject().SetActive(shown);
+        return shown;
+    };
+    const engine::Object* card = dailyCard.Get();
+    const bool cardShown = card != nullptr && card->ActiveInHierarchy();
+    bool any = show(levelOfTheDay, levelOfDayRow && levelOfDayRow->GetObject().ActiveInHierarchy());
+    any = show(dailyGame, cardShown) || any;
+    if (engine::Object* row = dailyWays.Get(); row && row->ActiveSelf() != any) row->SetActive(any);
+}
+
+void TheWorldScreen::OnDailyLevelChosen() {
+    if (!dailyOpenedFrom_) return;
+    dailyOpenedFrom_ = nullptr;
+    LogPlayDailyGameLevelBtnClick();
+}
+
+void TheWorldScreen::LogPlayDailyGameBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_PlayTheWorld_PTWDaylyGameMenu);
+}
+
+void TheWorldScreen::LogPlayDailyGameLevelBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_PlayTheWorld_PTWDaylyGameMenu_PTWDaylyGameInGame);
+}
+
+void TheWorldScreen::LogPlayEndlessBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_PlayTheWorld_PlayEndlessLevel);
+}
+
+void TheWorldScreen::LogPlayLevelOfTheDayBtnClick() {
+    analytics::LogEvent(IngameEvent::MainMenu_PlayTheWorld_LevelOfTheDay);
 }
 
 void TheWorldScreen::Open(LevelDifficultyFilter filter, OnlineLevelListScreen::LevelSorting sorting,

@@ -4,7 +4,8 @@
 // rows a page. The list shows its loading state until the catalogue has been read, its failed state while the
 // read fails, and its empty state when nothing matches.
 //
-// TheWorldScreen offers the lists; NameFilter listens to the two filter fields.
+// TheWorldScreen offers the lists and the other ways to play the world's levels; NameFilter listens to
+// the two filter fields.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,8 @@ class OnlineLevelListScreen : public Screen {
     static std::vector<std::string> FilterIds(const std::vector<std::string>& ids, const std::string& name,
                                               const std::string& creator);
 
+    void OnFrame() override;
+
   protected:
     void OnShow() override;
 
@@ -73,24 +76,48 @@ class OnlineLevelListScreen : public Screen {
     bool subscribed_ = false;
 };
 
+class ConstructorLevelButton;
+
+/// The world's levels by difficulty and popularity, the player's played levels, and the modes that play
+/// the world's levels: the endless random run, the X-lives run, the level of the day and the daily
+/// challenge. The two daily ways show only while the menu's daily card offers them; the daily challenge
+/// closes the screen onto that card, and the first challenge level then started from it reports that it
+/// came from here.
 class TheWorldScreen : public Screen {
   public:
     engine::Handle<engine::ui::Button> easyLevels, mediumLevels, hardLevels, expertLevels, allLevels,
         likedLevels, lives30Levels, randomLevelB, exit;
-    engine::Handle<OnlineLevelListScreen> levelScreen;
+    engine::Handle<engine::ui::Button> historyLevels, endlessLevels, levelOfTheDay, dailyGame;
+    engine::Handle<OnlineLevelListScreen> levelScreen, historyScreen;
     engine::Handle<Screen> levelScreenHolder;
     engine::Handle<engine::ui::Text> easyLevelsCountLabel, mediumLevelsCountLabel, hardLevelsCountLabel,
         expertLevelsCountLabel;
+    /// The daily card's level-of-the-day row and the card itself; the row of the two daily ways.
+    engine::Handle<ConstructorLevelButton> levelOfDayRow;
+    engine::Handle<engine::Object> dailyCard, dailyWays;
+    /// Starts an X-lives run.
+    std::function<void()> startEndless = [] {};
 
     void Start() override;
+    void OnFrame() override;
     void ShowCounts();
+    /// A level of the daily challenge was chosen on the daily card.
+    static void OnDailyLevelChosen();
+
+    static void LogPlayDailyGameBtnClick();
+    static void LogPlayDailyGameLevelBtnClick();
+    static void LogPlayEndlessBtnClick();
+    static void LogPlayLevelOfTheDayBtnClick();
 
   protected:
-    void OnShow() override { ShowCounts(); }
+    void OnShow() override;
 
   private:
     void Open(LevelDifficultyFilter filter, OnlineLevelListScreen::LevelSorting sorting,
               std::string_view event);
+    void ShowDailyWays();
+    /// The world screen whose daily challenge way was taken last, until a challenge level is chosen.
+    static inline engine::Handle<TheWorldScreen> dailyOpenedFrom_;
 };
 
 class NameFilter : public engine::Component {

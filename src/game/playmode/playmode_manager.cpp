@@ -52,12 +52,20 @@ void PlaymodeManager::BuildLevel() {
     BlockBehaviour::blockCount.clear();
     TrapBlockBlack::ClearTrapList();
     const StructInfo& info = Info();
+    // Where each kind stands in the groups (every group that holds it, in group order), found
+    // once a kind rather than by a scan of all the templates for every block.
+    std::map<BlockType, std::vector<std::pair<int, int>>> places;
     for (const Block& block : info.BlockTiles) {
-        for (size_t g = 0; g < allBlocksTemplates.size(); ++g) {
-            const BlockGroup& group = allBlocksTemplates[g];
-            int index = group.IndexOf(block.BlockType);
-            if (index < 0) continue;
-            ProcessBlock(block, static_cast<int>(g), index, *group.blocks[static_cast<size_t>(index)]);
+        auto [at, fresh] = places.try_emplace(block.BlockType);
+        if (fresh) {
+            for (size_t g = 0; g < allBlocksTemplates.size(); ++g) {
+                const int index = allBlocksTemplates[g].IndexOf(block.BlockType);
+                if (index >= 0) at->second.emplace_back(static_cast<int>(g), index);
+            }
+        }
+        for (const auto& [g, index] : at->second) {
+            const BlockGroup& group = allBlocksTemplates[static_cast<size_t>(g)];
+            ProcessBlock(block, g, index, *group.blocks[static_cast<size_t>(index)]);
         }
     }
     for (BlockType type : info.WinCondition) NeedToWin.try_emplace(type, 0);

@@ -129,6 +129,40 @@ TEST_F(LifeCycle, StillComponentsLeaveTheFrameList) {
     SUCCEED();
 }
 
+// The kinds of handler a component added by its type may have: each must still be called.
+struct Ticker : Component {
+    int frames = 0, steps = 0, lates = 0;
+};
+struct FrameInBase : Ticker {
+    void OnFrame() override { ++frames; }
+};
+struct FromBase : FrameInBase {};  // inherits the base's handler
+struct PrivateHandlers : Ticker {
+  private:
+    void OnStep() override { ++steps; }
+    void OnLateFrame() override { ++lates; }
+};
+struct BaseStopsItself : Ticker {
+    void OnFrame() override {
+        ++frames;
+        Component::OnFrame();  // the first frame is its last
+    }
+};
+
+TEST_F(LifeCycle, HandlersAreCalledWhereverTheKindDeclaresThem) {
+    auto& still = engine.CreateObject("still").Add<Still>();
+    EXPECT_EQ(still.Wants(), 0) << "a component without handlers joins no list";
+    auto& inherited = engine.CreateObject("a").Add<FromBase>();
+    auto& hidden = engine.CreateObject("b").Add<PrivateHandlers>();
+    auto& once = engine.CreateObject("c").Add<BaseStopsItself>();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(inherited.frames, 3);
+    EXPECT_EQ(hidden.steps, 3);
+    EXPECT_EQ(hidden.lates, 3);
+    EXPECT_EQ(once.frames, 1);
+    EXPECT_EQ(inherited.Wants(), Component::kWantsFrame);
+}
+
 TEST_F(LifeCycle, SceneLoadTakesEffectAtEndOfFrameAndKeepsKeptObjects) {
     engine.RegisterScene(0, "A", [](Engine& e) { e.CreateObject("fromA").Add<Recorder>("a"); });
     engine.RegisterScene(1, "B", [](Engine& e) { e.CreateObject("fromB").Add<Recorder>("b"); });

@@ -28,6 +28,25 @@ TEST_F(UiTest, RaycastPicksTheTopmostTarget) {
     EXPECT_EQ(canvases->Raycast({150, 150}), &under);
 }
 
+TEST_F(UiTest, CanvasesOfEqualOrderStackInSceneOrderWhenEverTheyWake) {
+    Object& first = engine.CreateObject("first");
+    first.SetActive(false);  // its canvas is made after the second's
+    first.Add<RectTransform>();
+    first.Add<Canvas>();
+    Object& second = MakeCanvas(0);
+    Object& a = MakeBox(first, {0, 0, 200, 200});
+    Object& b = MakeBox(second, {0, 0, 200, 200});
+    Frame();
+    EXPECT_EQ(canvases->Raycast({50, 50}), &b);
+    first.SetActive(true);
+    Frame();
+    EXPECT_EQ(canvases->Raycast({50, 50}), &b) << "the later object stays on top";
+    engine.Destroy(second);
+    Frame();
+    Frame();
+    EXPECT_EQ(canvases->Raycast({50, 50}), &a);
+}
+
 struct HoverProbe : Component {
     std::vector<std::string>* log;
     std::string name;
