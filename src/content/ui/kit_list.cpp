@@ -22,6 +22,23 @@ void List::Clear() {
     }
 }
 
+namespace {
+
+/// A thin pill at the right edge of a list that shows where in its rows the view is.
+eui::RectTransform& ScrollIndicator(Object& view) {
+    Object& bar = Node(view, "scroll indicator");
+    auto& rect = *bar.Get<eui::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {1, 0};
+    rect.pivot = {1, 0};
+    rect.size = {10, 0};
+    rect.position = {-4, 0};
+    Paint(bar, theme::kPillSprite, theme::kMuted.WithAlpha(0.55f));
+    bar.SetActive(false);
+    return rect;
+}
+
+}  // namespace
+
 List& MakeList(Object& parent, float height, std::string emptyText, std::string failedText) {
     Object& view = Node(parent, "list");
     Want(view, -1, height);
@@ -37,6 +54,7 @@ List& MakeList(Object& parent, float height, std::string emptyText, std::string 
     content.Add<eui::LayoutGroup>().spacing = 16;
     content.Add<eui::ContentSizeFitter>();
     scroll.content = &rect;
+    scroll.indicator = &ScrollIndicator(view);
     auto state = [&](std::string text, Color color) -> Object& {
         eui::Text& t =
             Overlay(view, std::move(text), theme::kBodySize, color, eui::Align::Center, false, 40, 40);

@@ -72,8 +72,29 @@ bool ScrollView::OnScroll(const PointerEvent& event) {
     return true;
 }
 
+void ScrollView::PlaceIndicator() {
+    RectTransform* bar = indicator.Get();
+    auto* view = GetObject().Get<RectTransform>();
+    if (!bar || !view || !content) return;
+    const bool alongY = vertical;
+    const float seen = alongY ? view->LocalRect().h : view->LocalRect().w;
+    const float whole = alongY ? content->LocalRect().h : content->LocalRect().w;
+    const bool fits = whole <= seen + 0.5f || seen <= 0;
+    if (bar->GetObject().ActiveSelf() == fits) bar->GetObject().SetActive(!fits);
+    if (fits) return;
+    const float length = std::clamp(seen * seen / whole, std::min(indicatorMinLength, seen), seen);
+    const float max = alongY ? MaxOffset().y : MaxOffset().x;
+    const float done = max > 0 ? std::clamp((alongY ? Offset().y : Offset().x) / max, 0.0f, 1.0f) : 0.0f;
+    (alongY ? bar->size.y : bar->size.x) = length;
+    (alongY ? bar->position.y : bar->position.x) = (seen - length) * done;
+}
+
 void ScrollView::OnFrame() {
-    if (dragging_ || !content) return;
+    if (!dragging_ && content) Settle();
+    PlaceIndicator();
+}
+
+void ScrollView::Settle() {
     const float dt = Dt();
     const Vec2 max = MaxOffset();
     Vec2 offset = Offset();

@@ -20,6 +20,11 @@ class ScrollView : public Component, public DragHandler {
     /// About how long (s) an overshoot takes to spring back.
     float elasticity = 0.1f;
     float wheelStep = 160.0f;
+    /// A thin bar inside the view that shows how much of the content is in sight and where; it is
+    /// hidden while everything fits. It runs along the scrolled axis from the view's top (left);
+    /// its length and place are set each frame.
+    Handle<RectTransform> indicator;
+    float indicatorMinLength = 48.0f;
 
     /// How far down (right) the content is scrolled, in reference pixels (0: at the start).
     [[nodiscard]] Vec2 Offset() const;
@@ -35,6 +40,9 @@ class ScrollView : public Component, public DragHandler {
 
   private:
     [[nodiscard]] Vec2 MaxOffset() const;
+    /// Glides on with the kept velocity, or springs back from past an end.
+    void Settle();
+    void PlaceIndicator();
     bool dragging_ = false;
     Vec2 velocity_;
 };
