@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -82,6 +86,13 @@ struct App::Fingers {
 
 App::App(AppOptions options) : options_(std::move(options)), fingers_(std::make_unique<Fingers>()) {
     if (!options_.clock) options_.clock = SteadySeconds;
+#ifdef __GLIBC__
+    // Rasters, textures and atlas pages of a megabyte or more are mapped each by itself, so that
+    // letting one go gives its memory back. By default the allocator raises this bound to the
+    // largest block freed so far, after which such blocks land in the heap and a freed one
+    // stays resident between live ones: 10 MB more at the peak of a run through the levels.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     log::SetFile((paths::DataFolder() / "log.txt").string());
     engine_ = std::make_unique<Engine>();
     input_ = &engine_->AddSystem<Input>();

@@ -19,6 +19,9 @@ struct DrawContext {
     DrawList& list;
     const Camera& camera;
     TextureStore& textures;
+    /// The renderer scales a texture at the cost of a copy (a GPU); in software a scaled quad
+    /// costs many times a copied one.
+    bool scalesFreely = false;
 };
 
 class Drawable : public Component {

@@ -50,7 +50,7 @@ void LineRenderer::Draw(DrawContext& ctx) {
     if (!dotSprite.empty()) {
         float ppu = ctx.camera.PixelsPerUnit();
         int px = SpritePixels(std::max(startWidth, endWidth) * ppu);
-        if (px != dotPixels_) {
+        if (px != dotPixels_ || !ctx.textures.Current(dot_)) {
             dot_ = LoadSprite(ctx.textures, dotSprite, px, px);
             dotPixels_ = px;
         }

@@ -138,7 +138,7 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     if (particles_.empty()) return;
     float ppu = ctx.camera.PixelsPerUnit();
     int px = SpritePixels(size.max * std::max(1.0f, sizeOverLife) * ppu);
-    if (px != pixels_) {
+    if (px != pixels_ || !ctx.textures.Current(texture_)) {
         texture_ = LoadSprite(ctx.textures, sprite, px, px);
         pixels_ = px;
     }

@@ -17,15 +17,21 @@
 #include "engine/graphics/drawable_index.hpp"
 #include "engine/graphics/frame_pacer.hpp"
 #include "engine/graphics/shelf_packer.hpp"
+#include "engine/graphics/svg_raster.hpp"
 #include "engine/graphics/text.hpp"
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
 
 namespace engine {
 namespace {
-constexpr int kPageSize = 1024;
+// Atlas pages are made as needed; a small page wastes less of itself. 512 keeps a level's cells
+// and pieces on a few pages, so that a quiet frame stays under 20 draw calls.
+constexpr int kPageSize = 512;
 constexpr int kOwnPageArea = 256 * 256;  // sprites this big get a texture of their own
 constexpr float kPortraitAspect = 9.0f / 16.0f;
+// Frames a new scene draws before the pages the old one alone drew are let go: time for its
+// background's layers, which arrive a frame late, and its first screens to be drawn.
+constexpr uint64_t kSettleFrames = 30;
 
 double Ms(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
@@ -48,8 +54,15 @@ struct Renderer::Impl {
     SDL_Surface* surface = nullptr;  // headless target
     bool accelerated = false;
     int maxTexture = kPageSize;
-    std::vector<SDL_Texture*> pages;  // index 0 is plain white
+    std::vector<SDL_Texture*> pages;  // index 0 is plain white; null once let go
     std::vector<bool> opaque;         // pages with no see-through pixel: drawn without blending
+    std::vector<bool> ofAssets;       // pages of rasterised assets, which the store may let go
+    std::vector<uint64_t> lastUsed;   // the frame a page was last drawn in or filled
+    std::vector<size_t> pageBytes;
+    uint64_t frame = 1;               // frames drawn
+    uint64_t sceneStart = 0;          // the frame the last scene load took effect in
+    uint64_t sweepAt = 0;             // when to let go of what only the old scene drew; 0: not due
+    std::vector<uint32_t> releasing;  // let go of by their owners, destroyed before the next frame
     struct Atlas {
         uint32_t page;
         ShelfPacker packer;
@@ -89,7 +102,9 @@ struct Renderer::Impl {
     ~Impl() {
         text.reset();
         pacer.reset();
-        for (SDL_Texture* t : pages) SDL_DestroyTexture(t);
+        for (SDL_Texture* t : pages) {
+            if (t) SDL_DestroyTexture(t);
+        }
         if (sdl) SDL_DestroyRenderer(sdl);
         if (surface) SDL_FreeSurface(surface);
     }
@@ -101,13 +116,34 @@ struct Renderer::Impl {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         pages.push_back(t);
         opaque.push_back(false);
+        ofAssets.push_back(false);
+        lastUsed.push_back(frame);
+        pageBytes.push_back(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
         return static_cast<uint32_t>(pages.size() - 1);
+    }
+
+    /// Lets go of the asset pages nothing has drawn since the last scene load began, and forgets
+    /// the sprites on them: a level's background is not kept through the menu into the next
+    /// level with another one. Holders see it in TextureStore::Current and ask again.
+    void ReleaseUnused() {
+        bool released = false;
+        for (size_t p = 1; p < pages.size(); ++p) {
+            if (!pages[p] || !ofAssets[p] || lastUsed[p] >= sceneStart) continue;
+            SDL_DestroyTexture(pages[p]);
+            pages[p] = nullptr;
+            released = true;
+        }
+        if (!released) return;
+        std::erase_if(atlases, [this](const Atlas& a) { return !pages[a.page]; });
+        auto gone = [this](const auto& entry) { return entry.second.page != 0 && !pages[entry.second.page]; };
+        std::erase_if(svgs, gone);
+        std::erase_if(pngs, gone);
     }
 
     /// Puts a surface into an atlas page (a page of its own when it is big). Pages are in the
     /// format of the drawing surface, so that software drawing blends without converting.
     TextureRef Place(SDL_Surface* source) {
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* argb = InPageFormat(source);
         if (!argb) return TextureRef{0, {}, 0, 0};
         int w = argb->w, h = argb->h;
         int page = std::min(kPageSize, maxTexture);
@@ -129,19 +165,44 @@ struct Renderer::Impl {
             placed = atlases.back().packer.Place(w, h, x, y);
             ref.page = atlases.back().page;
         }
+        if (!placed) ref.page = AddPage(w, h, false, SDL_PIXELFORMAT_ARGB8888);
+        ofAssets[ref.page] = true;
+        lastUsed[ref.page] = frame;
         if (placed) {
             SDL_Rect r{x, y, w, h};
             SDL_UpdateTexture(pages[ref.page], &r, argb->pixels, argb->pitch);
             ref.uv = {static_cast<float>(x) / page, static_cast<float>(y) / page,
                       static_cast<float>(w) / page, static_cast<float>(h) / page};
         } else {
-            ref.page = AddPage(w, h, false, SDL_PIXELFORMAT_ARGB8888);
             SDL_UpdateTexture(pages[ref.page], nullptr, argb->pixels, argb->pitch);
             ref.uv = {0, 0, 1, 1};
             opaque[ref.page] = Opaque(argb);
         }
         SDL_FreeSurface(argb);
         return ref;
+    }
+
+    /// The surface's pixels in the pages' format. The SVG reader gives RGBA: its red and blue
+    /// are swapped in place and the pixels lent to a surface of the pages' format, so that a
+    /// full-screen layer is not held twice while it is placed. Freed by the caller, before the
+    /// source.
+    static SDL_Surface* InPageFormat(SDL_Surface* source) {
+        SDL_Surface* lent = source->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(source)
+                                ? SDL_CreateRGBSurfaceWithFormatFrom(source->pixels, source->w, source->h, 32,
+                                                                     source->pitch, SDL_PIXELFORMAT_ARGB8888)
+                                : nullptr;
+        if (lent) {
+            for (int y = 0; y < source->h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(source->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * source->pitch);
+                for (int x = 0; x < source->w; ++x) {
+                    const uint32_t p = row[x];
+                    row[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+                }
+            }
+            return lent;
+        }
+        return SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
     }
 
     static bool Opaque(SDL_Surface* argb) {
@@ -190,6 +251,8 @@ struct Renderer::Impl {
                 SDL_RenderSetClipRect(sdl, nullptr);
             }
             SDL_Texture* tex = b.page < pages.size() ? pages[b.page] : pages[0];
+            if (!tex) continue;  // let go of after the list was made (a capture of an old frame)
+            if (b.page < pages.size()) lastUsed[b.page] = frame;
             if (b.page < pages.size() && opaque[b.page]) {
                 // Blending costs most in software: skip it unless a vertex fades the picture.
                 bool fades = false;
@@ -302,7 +365,7 @@ void Renderer::Build(Engine& /*engine*/) {
             if (za != zb) return za > zb;
             return a->SceneOrder() < b->SceneOrder();
         });
-        DrawContext ctx{m.world, *main, *this};
+        DrawContext ctx{m.world, *main, *this, m.accelerated};
         m.world.PushClip(m.viewport);
         for (Drawable* d : visible) {
             try {
@@ -341,6 +404,12 @@ void Renderer::Render() {
 }
 
 void Renderer::OnDraw(Engine& engine) {
+    // Textures let go of during the last frame may still have been in its lists.
+    for (uint32_t page : impl_->releasing) {
+        if (impl_->pages[page]) SDL_DestroyTexture(impl_->pages[page]);
+        impl_->pages[page] = nullptr;
+    }
+    impl_->releasing.clear();
     auto start = std::chrono::steady_clock::now();
     Build(engine);
     stats_.buildMs = Ms(start);
@@ -351,6 +420,34 @@ void Renderer::OnDraw(Engine& engine) {
     stats_.renderMs = Ms(start);
     SDL_RenderPresent(impl_->sdl);
     if (impl_->pacer) impl_->pacer->Presented();
+    Impl& m = *impl_;
+    if (m.sweepAt != 0 && m.frame >= m.sweepAt) {
+        m.sweepAt = 0;
+        m.ReleaseUnused();
+    }
+    ++m.frame;
+}
+
+void Renderer::OnSceneUnloaded(Engine& /*engine*/) {
+    impl_->sceneStart = impl_->frame;
+    impl_->sweepAt = impl_->frame + kSettleFrames;
+}
+
+void Renderer::Release(const TextureRef& texture) {
+    if (texture.page == 0 || texture.page >= impl_->pages.size() || !impl_->pages[texture.page]) return;
+    impl_->releasing.push_back(texture.page);
+}
+
+bool Renderer::Current(const TextureRef& texture) const {
+    return texture.page == 0 || (texture.page < impl_->pages.size() && impl_->pages[texture.page]);
+}
+
+size_t Renderer::TextureBytes() const {
+    size_t total = 0;
+    for (size_t p = 0; p < impl_->pages.size(); ++p) {
+        if (impl_->pages[p]) total += impl_->pageBytes[p];
+    }
+    return total;
 }
 
 bool Renderer::ReadPixels(std::vector<uint32_t>& rgba, int& width, int& height) {
@@ -386,72 +483,23 @@ TextureRef Renderer::Upload(const uint32_t* rgba, int width, int height) {
 }
 
 void Renderer::Update(const TextureRef& texture, const uint32_t* rgba) {
-    if (texture.page == 0 || texture.page >= impl_->pages.size()) return;
+    if (texture.page == 0 || texture.page >= impl_->pages.size() || !impl_->pages[texture.page]) return;
     SDL_UpdateTexture(impl_->pages[texture.page], nullptr, rgba, texture.pixelWidth * 4);
 }
 
 void Renderer::UpdateRect(const TextureRef& texture, int x, int y, int width, int height, const void* rgba,
                           int pitch) {
-    if (texture.page == 0 || texture.page >= impl_->pages.size()) return;
+    if (texture.page == 0 || texture.page >= impl_->pages.size() || !impl_->pages[texture.page]) return;
     SDL_Rect r{x, y, width, height};
     SDL_UpdateTexture(impl_->pages[texture.page], &r, rgba, pitch);
 }
-
-namespace {
-
-// The SVG reader rounds the raster's size up, so that a sprite asked for at 432 pixels may come
-// with a 433rd column left empty; drawn as a tile, that column shows as a seam. Keeps the pixels
-// asked for.
-SDL_Surface* CropToSize(SDL_Surface* surface, int width, int height) {
-    if (width <= 0 || height <= 0 || (surface->w <= width && surface->h <= height)) return surface;
-    SDL_Surface* cropped = SDL_CreateRGBSurfaceWithFormat(
-        0, std::min(width, surface->w), std::min(height, surface->h), 32, surface->format->format);
-    if (!cropped) return surface;
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-    SDL_Rect part{0, 0, cropped->w, cropped->h};
-    SDL_BlitSurface(surface, &part, cropped, nullptr);
-    SDL_FreeSurface(surface);
-    return cropped;
-}
-
-// The SVG reader keeps the picture's proportions, so that a square sprite asked for at 28 x 27
-// pixels comes at 27 x 27. Rasterised to cover the size asked for and resampled to it once, the
-// sprite is copied one to one when drawn instead of being scaled every frame.
-SDL_Surface* StretchToSize(const std::string& file, SDL_Surface* surface, int width, int height) {
-    if (width <= 0 || height <= 0 || (surface->w >= width && surface->h >= height)) return surface;
-    const bool acrossShort = static_cast<float>(width) / static_cast<float>(surface->w) >=
-                             static_cast<float>(height) / static_cast<float>(surface->h);
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    SDL_Surface* cover =
-        rw ? IMG_LoadSizedSVG_RW(rw, acrossShort ? width : 0, acrossShort ? 0 : height) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!cover) return surface;
-    SDL_Surface* source = SDL_ConvertSurfaceFormat(cover, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(cover);
-    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    const bool done = source && sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) == 0;
-    if (source) SDL_FreeSurface(source);
-    if (!done) {
-        if (sized) SDL_FreeSurface(sized);
-        return surface;
-    }
-    SDL_FreeSurface(surface);
-    return sized;
-}
-
-}  // namespace
 
 TextureRef Renderer::Svg(const std::string& assetPath, int pixelWidth, int pixelHeight) {
     auto it = impl_->svgs.find(Impl::SvgKey{assetPath, pixelWidth, pixelHeight});
     if (it != impl_->svgs.end()) return it->second;
     TextureRef ref{0, {}, 0, 0};
     try {
-        std::string file = paths::Asset(assetPath).string();
-        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pixelWidth, pixelHeight) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        if (s) s = CropToSize(s, pixelWidth, pixelHeight);
-        if (s) s = StretchToSize(file, s, pixelWidth, pixelHeight);
+        SDL_Surface* s = RasteriseSvg(paths::Asset(assetPath).string(), pixelWidth, pixelHeight);
         if (s) {
             ref = impl_->Place(s);
             SDL_FreeSurface(s);

@@ -28,6 +28,8 @@ class Renderer : public System, public TextureStore {
     Renderer& operator=(const Renderer&) = delete;
 
     void OnDraw(Engine& engine) override;
+    /// A scene load: what the new scene has not drawn once it has settled is let go.
+    void OnSceneUnloaded(Engine& engine) override;
 
     /// Headless runs may skip drawing and only work out visibility.
     void SetDrawing(bool drawing) { drawing_ = drawing; }
@@ -69,6 +71,11 @@ class Renderer : public System, public TextureStore {
                     int pitch) override;
     TextureRef Svg(const std::string& assetPath, int pixelWidth, int pixelHeight) override;
     TextureRef Png(const std::string& assetPath) override;
+    /// The texture goes before the next frame is drawn: the current one may still show it.
+    void Release(const TextureRef& texture) override;
+    [[nodiscard]] bool Current(const TextureRef& texture) const override;
+    /// The pixels of the textures held, four bytes each.
+    [[nodiscard]] size_t TextureBytes() const;
 
   private:
     struct Impl;

@@ -1,5 +1,6 @@
 #pragma once
 // Places rectangles on an atlas page in shelves (rows as tall as their tallest entry).
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -25,6 +26,12 @@ class ShelfPacker {
         x = 0;
         y = top;
         return true;
+    }
+
+    /// Makes the page bigger; what was placed stays where it is.
+    void Grow(int width, int height) {
+        width_ = std::max(width_, width);
+        height_ = std::max(height_, height);
     }
 
   private:

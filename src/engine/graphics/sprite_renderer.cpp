@@ -1,5 +1,6 @@
 #include "engine/graphics/sprite_renderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/camera.hpp"
@@ -42,7 +43,7 @@ const TextureRef& SpriteRenderer::RasterFor(DrawContext& ctx, int width, int hei
     }
     const int slot = dw + 2 * dh - 1;  // wider, taller, both
     const auto bit = static_cast<uint8_t>(1u << slot);
-    if ((widerLoaded_ & bit) == 0) {
+    if ((widerLoaded_ & bit) == 0 || !ctx.textures.Current(wider_[slot])) {
         wider_[slot] = LoadSprite(ctx.textures, sprite, width, height);
         widerLoaded_ |= bit;
     }
@@ -113,10 +114,11 @@ Rect SpriteRenderer::WorldBounds() const {
 void SpriteRenderer::Draw(DrawContext& ctx) {
     if (sprite.empty()) return;
     WorldPose pose = WorldPose::Of(GetTransform());
-    float ppu = ctx.camera.PixelsPerUnit();
+    const float ppu =
+        ctx.camera.PixelsPerUnit() * (ctx.scalesFreely ? std::clamp(rasterShare, 0.05f, 1.0f) : 1.0f);
     int pw = SpritePixels(size.x * RasterScale(pose.scale.x) * ppu);
     int ph = SpritePixels(size.y * RasterScale(pose.scale.y) * ppu);
-    if (loaded_ != sprite || pw != loadedW_ || ph != loadedH_) {
+    if (loaded_ != sprite || pw != loadedW_ || ph != loadedH_ || !ctx.textures.Current(texture_)) {
         texture_ = LoadSprite(ctx.textures, sprite, pw, ph);
         widerLoaded_ = 0;
         loaded_ = sprite;

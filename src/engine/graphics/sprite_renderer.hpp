@@ -31,6 +31,10 @@ class SpriteRenderer : public Drawable {
     DrawMode drawMode = DrawMode::Simple;
     Vec2 area{1, 1};       // the rectangle covered by the tiled and sliced modes (world units)
     float border = 0.25f;  // sliced: the corner size, in world units (from a sprite of size)
+    /// Where the renderer scales freely, the sprite is rasterised at this share of the pixels it
+    /// covers and drawn scaled up: softer, for a quarter of the memory at a half, which suits
+    /// hazy far layers. In software it is rasterised at full size, where scaling costs many copies.
+    float rasterShare = 1.0f;
 
     /// Changes the asset; the path's memory is reused, so switching between paths allocates
     /// nothing once the longest has been held.

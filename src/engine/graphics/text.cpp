@@ -17,6 +17,9 @@
 
 namespace engine {
 namespace {
+// A glyph page starts small and doubles while it is the last one, up to the full size: the menu's
+// and the HUD's type fill about a quarter of a full page.
+constexpr int kFirstPage = 512;
 constexpr int kPage = 1024;
 TextRenderer* g_text = nullptr;
 
@@ -57,7 +60,18 @@ struct Glyph {
     TextureRef texture{0, {}, 0, 0};  // invalid for blanks
     float advance = 0;
     TTF_Font* font = nullptr;
+    uint32_t codePoint = 0;
+    int x = 0, y = 0;  // its place on its page, in pixels
 };
+
+// A glyph as straight RGBA, white with its coverage in alpha.
+SDL_Surface* RenderGlyph(TTF_Font* font, uint32_t cp) {
+    SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
+    if (!drawn) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    return rgba;
+}
 }  // namespace
 
 struct TextRenderer::Impl {
@@ -66,7 +80,8 @@ struct TextRenderer::Impl {
     // Glyphs go straight into their page's texture: the page keeps no copy of its pixels.
     struct Page {
         TextureRef texture;
-        ShelfPacker packer{kPage, kPage, 2};
+        int side = kFirstPage;
+        ShelfPacker packer{kFirstPage, kFirstPage, 2};
     };
     std::vector<Page> pages;
 
@@ -103,10 +118,10 @@ struct TextRenderer::Impl {
             int minx, maxx, miny, maxy, advance = 0;
             if (TTF_GlyphMetrics32(g.font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0)
                 g.advance = advance;
+            g.codePoint = cp;
             if (cp != ' ' && cp != '\t') {
-                SDL_Surface* s = TTF_RenderGlyph32_Blended(g.font, cp, SDL_Color{255, 255, 255, 255});
-                if (s) {
-                    g.texture = Store(s);
+                if (SDL_Surface* s = RenderGlyph(g.font, cp)) {
+                    Store(s, g);
                     SDL_FreeSurface(s);
                 }
             }
@@ -114,9 +129,39 @@ struct TextRenderer::Impl {
         return glyphs[key] = g;
     }
 
-    TextureRef Store(SDL_Surface* source) {
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
-        if (!s) return TextureRef{0, {}, 0, 0};
+    static TextureRef On(const Page& page, int x, int y, int w, int h) {
+        const auto side = static_cast<float>(page.side);
+        return {page.texture.page,
+                {static_cast<float>(x) / side, static_cast<float>(y) / side, static_cast<float>(w) / side,
+                 static_cast<float>(h) / side},
+                w,
+                h};
+    }
+
+    static TextureRef NewPage(int side) {
+        const std::vector<uint32_t> clear(static_cast<size_t>(side) * side, 0);
+        return Textures().Upload(clear.data(), side, side);
+    }
+
+    /// Doubles the last page: its glyphs are drawn again at their places on a page twice the
+    /// size (the page keeps no copy of its pixels) and the old texture goes.
+    void Grow(Page& page) {
+        const TextureRef old = page.texture;
+        page.side *= 2;
+        page.texture = NewPage(page.side);
+        page.packer.Grow(page.side, page.side);
+        for (auto& [key, g] : glyphs) {
+            if (!g.texture.Valid() || g.texture.page != old.page || !g.font) continue;
+            if (SDL_Surface* s = RenderGlyph(g.font, g.codePoint)) {
+                Textures().UpdateRect(page.texture, g.x, g.y, s->w, s->h, s->pixels, s->pitch);
+                SDL_FreeSurface(s);
+            }
+            g.texture = On(page, g.x, g.y, g.texture.pixelWidth, g.texture.pixelHeight);
+        }
+        Textures().Release(old);
+    }
+
+    void Store(SDL_Surface* s, Glyph& glyph) {
         int x = 0, y = 0;
         Page* page = nullptr;
         for (Page& p : pages) {
@@ -125,25 +170,24 @@ struct TextRenderer::Impl {
                 break;
             }
         }
+        while (!page && !pages.empty() && pages.back().side < kPage) {
+            Grow(pages.back());
+            if (pages.back().packer.Place(s->w, s->h, x, y)) page = &pages.back();
+        }
         if (!page) {
             Page fresh;
-            const std::vector<uint32_t> clear(static_cast<size_t>(kPage) * kPage, 0);
-            fresh.texture = Textures().Upload(clear.data(), kPage, kPage);
+            fresh.texture = NewPage(fresh.side);
             pages.push_back(std::move(fresh));
             page = &pages.back();
-            if (!page->packer.Place(s->w, s->h, x, y)) {
-                SDL_FreeSurface(s);
-                return TextureRef{0, {}, 0, 0};
+            while (!page->packer.Place(s->w, s->h, x, y)) {
+                if (page->side >= kPage) return;  // bigger than a page: drawn as nothing
+                Grow(*page);
             }
         }
         Textures().UpdateRect(page->texture, x, y, s->w, s->h, s->pixels, s->pitch);
-        TextureRef ref{page->texture.page,
-                       {static_cast<float>(x) / kPage, static_cast<float>(y) / kPage,
-                        static_cast<float>(s->w) / kPage, static_cast<float>(s->h) / kPage},
-                       s->w,
-                       s->h};
-        SDL_FreeSurface(s);
-        return ref;
+        glyph.x = x;
+        glyph.y = y;
+        glyph.texture = On(*page, x, y, s->w, s->h);
     }
 
     // Calls visit(glyph, penX) for each character, kerning included; returns the advance.

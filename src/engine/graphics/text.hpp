@@ -1,7 +1,8 @@
 #pragma once
 // Runs of text for the UI: measured and drawn at a pixel size and colour into a DrawList.
 // The face is Play (regular and bold); characters it lacks come from DejaVu Sans. Glyphs are
-// rasterised once per face and pixel size into an atlas of the texture store.
+// rasterised once per face and pixel size into an atlas of the texture store, whose last page
+// starts at a quarter of the full size and doubles as it fills.
 // A run is one line: the caller breaks lines and interprets any markup.
 #include <memory>
 #include <string_view>

@@ -23,6 +23,12 @@ class TextureStore {
     virtual TextureRef Svg(const std::string& assetPath, int pixelWidth, int pixelHeight) = 0;
     /// A PNG asset at its own size.
     virtual TextureRef Png(const std::string& assetPath) = 0;
+    /// Lets go of a texture made by Upload; refs to it draw nothing afterwards.
+    virtual void Release(const TextureRef& /*texture*/) {}
+    /// False once the store has let go of a texture it made from an asset (stores may free what
+    /// no frame has drawn for a while): its holder asks for the asset again. Textures made by
+    /// Upload stay while the store lives.
+    [[nodiscard]] virtual bool Current(const TextureRef& /*texture*/) const { return true; }
 };
 
 /// The store of the running app.

@@ -130,7 +130,7 @@ void Tilemap::Draw(DrawContext& ctx) {
                     const Slot& s = it->second.slots[j * kChunk + i];
                     if (s.sprite == 0 || cx < cx0 || cx > cx1) continue;
                     Paint& paint = palette_[s.sprite - 1];
-                    if (paint.pixels != px) {
+                    if (paint.pixels != px || !ctx.textures.Current(paint.texture)) {
                         paint.texture = LoadSprite(ctx.textures, paint.sprite, px, px);
                         paint.pixels = px;
                     }

@@ -69,7 +69,8 @@ TextureRef Image::Resolve(DrawContext& context, float screenScale) {
     if (sprite.asset.empty() || !context.textures) return {};
     const int w = std::max(1, static_cast<int>(std::lround(sprite.size.x * screenScale)));
     const int h = std::max(1, static_cast<int>(std::lround(sprite.size.y * screenScale)));
-    if (w != cachedW_ || h != cachedH_ || sprite.asset != cachedAsset_) {
+    if (w != cachedW_ || h != cachedH_ || sprite.asset != cachedAsset_ ||
+        !context.textures->Current(cached_)) {
         cached_ = context.textures->Svg(sprite.asset, w, h);
         cachedW_ = w;
         cachedH_ = h;

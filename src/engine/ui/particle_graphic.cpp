@@ -17,7 +17,7 @@ void ParticleGraphic::Draw(DrawContext& context) {
     const float scale = rt->ScreenScale();
     const int px = std::max(
         1, static_cast<int>(std::lround(system->size.max * std::max(1.0f, system->sizeOverLife) * scale)));
-    if (px != pixels_ || system->sprite != asset_) {
+    if (px != pixels_ || system->sprite != asset_ || !context.textures->Current(texture_)) {
         texture_ = context.textures->Svg(system->sprite, px, px);
         pixels_ = px;
         asset_ = system->sprite;

@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "engine/graphics/sprite_renderer.hpp"
+#include "engine/graphics/sprite_texture.hpp"
+#include "engine/graphics/text.hpp"
 #include "engine/graphics/textures.hpp"
 #include "engine/graphics/tilemap.hpp"
 #include "graphics_fixture.hpp"
@@ -41,6 +43,92 @@ TEST_F(Render, SpritesAreDrawnTintedFlippedAndOverTheBackground) {
     Frame();
     EXPECT_GT(Channel(PixelAt(270 + 40, 480), 0), 240);
     EXPECT_LT(Channel(PixelAt(270 - 40, 480), 0), 15);
+}
+
+// A sprite drawn far from its picture's proportions (a beam along a level's side) is rasterised
+// at the size it covers, the picture stretched over it, and copied without scaling: its left half
+// is white from top to bottom and its right half clear.
+TEST_F(Render, ASpriteFarFromItsProportionsIsRasterisedStretchedAtItsSize) {
+    auto& beam = Place({0, 0}).Add<SpriteRenderer>("sprites/test/half.svg", Vec2{2, 30});
+    Frame();
+    EXPECT_EQ(renderer.Stats().scaled, 0u);
+    const Vec2 top = camera->WorldToScreen({0, 14.5f}), bottom = camera->WorldToScreen({0, -14.5f});
+    for (float y : {top.y, 480.0f, bottom.y}) {
+        const uint32_t left = PixelAt(static_cast<int>(top.x) - 10, static_cast<int>(y));
+        const uint32_t right = PixelAt(static_cast<int>(top.x) + 10, static_cast<int>(y));
+        EXPECT_GT(Channel(left, 0), 240) << "at " << y;
+        EXPECT_GT(Channel(left, 1), 240) << "at " << y;
+        EXPECT_LT(Channel(right, 0), 15) << "at " << y;  // the camera's blue shows through
+    }
+    beam.size = {30, 2};  // and across, wider than the screen
+    Frame();
+    EXPECT_EQ(renderer.Stats().scaled, 0u);
+    for (int x : {5, 260}) EXPECT_GT(Channel(PixelAt(x, 480), 1), 240) << "at " << x;
+    for (int x : {280, 535}) EXPECT_LT(Channel(PixelAt(x, 480), 0), 15) << "at " << x;
+}
+
+// A scene load lets go of the pages only the old scene drew, once the new scene has drawn for a
+// while (its background arrives a frame late); a sprite both scenes draw stays, and one let go of
+// is rasterised again when it is shown again.
+TEST_F(Render, ASceneLoadLetsGoOfWhatOnlyTheOldSceneDrew) {
+    auto scene = [](bool sky) {
+        return [sky](Engine& world) {
+            auto& eye = world.CreateObject("eye").Add<Camera>();
+            eye.orthographicSize = 17.5f;
+            eye.background = Color{0, 0, 1, 1};
+            world.CreateObject("stone").Add<SpriteRenderer>("sprites/demo/stone.svg", Vec2{1, 1});
+            if (sky) {
+                auto& back =
+                    world.CreateObject("sky").Add<SpriteRenderer>("sprites/demo/sky.svg", Vec2{19, 30});
+                back.SetSortingLayer("Background");
+            }
+        };
+    };
+    engine.RegisterScene(0, "Sky", scene(true));
+    engine.RegisterScene(1, "Stones", scene(false));
+    engine.LoadScene(0);
+    Frame(2);
+    const uint32_t skyPixel = PixelAt(100, 200);
+    const size_t withSky = renderer.TextureBytes();
+    const size_t skyBytes = static_cast<size_t>(SpritePixels(19 * 960.0f / 35.0f)) *
+                            static_cast<size_t>(SpritePixels(30 * 960.0f / 35.0f)) * 4;
+
+    engine.LoadScene(1);
+    Frame(5);
+    EXPECT_EQ(renderer.TextureBytes(), withSky);  // not while the new scene settles
+    Frame(40);
+    EXPECT_EQ(renderer.TextureBytes(), withSky - skyBytes);  // the stone's page stays
+    EXPECT_GT(Channel(PixelAt(100, 200), 2), 240);
+
+    engine.LoadScene(0);
+    Frame(2);
+    EXPECT_EQ(renderer.TextureBytes(), withSky);
+    EXPECT_EQ(PixelAt(100, 200), skyPixel);
+}
+
+// The glyph page starts small and doubles when it fills: the glyphs already on it are drawn
+// again at their places on the bigger page, and text drawn before looks the same after.
+TEST_F(Render, TheGlyphPageGrowsWithoutChangingTheGlyphsOnIt) {
+    renderer.AddPainter(this, 0, [](DrawList& list) {
+        TextRenderer::Get().Draw(list, "Bop gear", {20, 20}, {.pixelSize = 40, .color = Color{1, 1, 1, 1}});
+    });
+    Frame();
+    std::vector<uint32_t> before, after;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer.ReadPixels(before, w, h));
+    const size_t small = renderer.TextureBytes();
+
+    // Some hundred big glyphs overfill a page of 512, not one of 1024.
+    std::string many;
+    for (char c = '!'; c <= '~'; ++c) many += c;
+    (void)TextRenderer::Get().Measure(many, 90.0f);
+    Frame(2);
+    ASSERT_TRUE(renderer.ReadPixels(after, w, h));
+    renderer.RemovePainter(this);
+    EXPECT_EQ(renderer.TextureBytes(), small + (1024 * 1024 - 512 * 512) * 4);  // the old page went
+    size_t changed = 0;
+    for (size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+    EXPECT_EQ(changed, 0u);
 }
 
 TEST_F(Render, CaptureWritesAPngOfTheFrameSize) {
