@@ -19,6 +19,10 @@ install_missing_packages() {
     echo "Installing missing packages: ${missing[*]}"
     local sudo=()
     if [[ "$(id -u)" != 0 ]]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing packages needs root: run this as root once, or install sudo." >&2
+            exit 1
+        fi
         sudo=(sudo)
     fi
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q

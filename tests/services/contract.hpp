@@ -9,8 +9,8 @@ class Contract : public ::testing::TestWithParam<std::string> {
     void SetUp() override { backing = MakeBacking(GetParam(), dir.path().string()); }
 
     template <class T, class Call>
-    Outcome<T> Wait(Call call) {
-        return Await<T>(backing->queue, call);
+    Outcome<T> Wait(Call call, std::chrono::seconds limit = std::chrono::seconds(10)) {
+        return Await<T>(backing->queue, call, limit);
     }
     std::unique_ptr<WorldClient> Player(std::string* id = nullptr) {
         auto c = backing->NewClient();

@@ -33,7 +33,7 @@ TEST_P(Accounts, EmailRegistrationAndLoginReportEachFailureByCode) {
     auto c = backing->NewClient();
     Registration ann{"Ann@Example.com", "secret-1", "ann01", "AnnTheBold"};
     auto reg = Wait<LoginResult>([&](auto r) { c->Register(ann, r); });
-    ASSERT_TRUE(reg.ok()) << reg.error->message;
+    ASSERT_TRUE(reg.ok()) << reg.message();
     EXPECT_EQ(reg.value->display_name, "AnnTheBold");
 
     struct Case {
@@ -51,7 +51,7 @@ TEST_P(Accounts, EmailRegistrationAndLoginReportEachFailureByCode) {
         EXPECT_EQ(Wait<LoginResult>([&](auto r) { c->Register(k.reg, r); }).code(), k.code) << k.reg.username;
     }
     auto taken = Wait<LoginResult>([&](auto r) { c->Register(registrations[2].reg, r); });
-    EXPECT_EQ(taken.error->message, kNameNotAvailableText);
+    EXPECT_EQ(taken.message(), kNameNotAvailableText);
 
     auto login = [&](const char* email, const char* password) {
         return Wait<LoginResult>([&](auto r) { c->LoginWithEmail(email, password, r); });
@@ -80,7 +80,7 @@ TEST_P(Accounts, GamesServiceLoginNeedsAVerifierOnTheServer) {
     auto c = backing->NewClient();
     auto r = Wait<LoginResult>([&](auto reply) { c->LoginWithGamesService("some-user-id", true, reply); });
     EXPECT_EQ(r.code(), ErrorCode::kNoVerifier);
-    EXPECT_NE(r.error->message.find("verify"), std::string::npos);
+    EXPECT_NE(r.message().find("verify"), std::string::npos);
     EXPECT_FALSE(c->LoggedIn());
 }
 
@@ -93,7 +93,7 @@ TEST_P(Accounts, DisplayNamesAreUniqueAndProfilesArePublic) {
         << "one's own name again";
     auto clash = Wait<Done>([&](auto r) { bob->SetDisplayName("robot42", r); });
     EXPECT_EQ(clash.code(), ErrorCode::kNameNotAvailable);
-    EXPECT_EQ(clash.error->message, kNameNotAvailableText);
+    EXPECT_EQ(clash.message(), kNameNotAvailableText);
     for (const char* bad : {"ab", "a\nbcdef", "abcdefghijklmnopqrstuvwxyz"}) {
         EXPECT_EQ(Wait<Done>([&](auto r) { bob->SetDisplayName(bad, r); }).code(), ErrorCode::kInvalidInput)
             << bad;

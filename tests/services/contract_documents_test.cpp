@@ -209,7 +209,7 @@ TEST_P(Documents, ATransactionBodyThatThrowsWritesNothing) {
             reply);
     });
     EXPECT_EQ(r.code(), ErrorCode::kInvalidInput);
-    EXPECT_EQ(r.error->message, "no entry for this level");
+    EXPECT_EQ(r.message(), "no entry for this level");
     EXPECT_FALSE(Read(*c, "Scores", "aborted"));
 }
 

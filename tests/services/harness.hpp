@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -63,11 +64,13 @@ struct Outcome {
     std::optional<Error> error;
     bool ok() const { return value.has_value(); }
     ErrorCode code() const { return error ? error->code : ErrorCode::kNone; }
+    // Empty when the call succeeded or never answered.
+    std::string message() const { return error ? error->message : std::string(); }
 };
 
-// Issues one call and pumps until it answers (10 s at most).
+// Issues one call and pumps until it answers (10 s unless told otherwise).
 template <class T, class Call>
-Outcome<T> Await(MainThreadQueue& queue, Call call) {
+Outcome<T> Await(MainThreadQueue& queue, Call call, std::chrono::seconds limit = std::chrono::seconds(10)) {
     auto life = MakeLifetime();
     auto out = std::make_shared<Outcome<T>>();
     bool done = false;
@@ -80,12 +83,12 @@ Outcome<T> Await(MainThreadQueue& queue, Call call) {
                       out->error = e;
                       done = true;
                   }});
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done && std::chrono::steady_clock::now() < deadline) {
         queue.Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_TRUE(done) << "no answer within 10 s";
+    EXPECT_TRUE(done) << "no answer within " << limit.count() << " s";
     return *out;
 }
 

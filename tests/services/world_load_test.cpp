@@ -193,21 +193,25 @@ class Bounds : public Contract {};
 BOPVEX_CONTRACT(Bounds);
 
 // The catalogue as the game keeps it: one text of every level's entry, read, changed and written back
-// whole in a transaction.
+// whole in a transaction. This is about size, not speed: under the sanitizers on a busy machine one
+// such transaction takes several seconds, so each call may take a minute.
 TEST_P(Bounds, ACatalogueOfTenThousandLevelsIsWrittenAndReadBack) {
+    const std::chrono::seconds limit(60);
     auto c = Player();
     auto change = [&](const std::function<void(json&)>& edit) {
-        return Wait<std::string>([&](auto r) {
-            c->RunTransaction(
-                [edit](Transaction& tx) {
-                    json params = json::parse(tx.Get("maps", "listWithParams").value_or("{}"));
-                    json data = json::parse(params.value("data", "{}"));
-                    edit(data);
-                    tx.Set("maps", "listWithParams", json{{"data", data.dump()}}.dump());
-                    return std::string("written");
-                },
-                r);
-        });
+        return Wait<std::string>(
+            [&](auto r) {
+                c->RunTransaction(
+                    [edit](Transaction& tx) {
+                        json params = json::parse(tx.Get("maps", "listWithParams").value_or("{}"));
+                        json data = json::parse(params.value("data", "{}"));
+                        edit(data);
+                        tx.Set("maps", "listWithParams", json{{"data", data.dump()}}.dump());
+                        return std::string("written");
+                    },
+                    r);
+            },
+            limit);
     };
     auto grown = change([](json& data) {
         for (int i = 0; i < 10000; ++i) {
@@ -226,10 +230,10 @@ TEST_P(Bounds, ACatalogueOfTenThousandLevelsIsWrittenAndReadBack) {
                 {"l", "20261201120000"}};
         }
     });
-    ASSERT_TRUE(grown.ok()) << grown.error->message;
+    ASSERT_TRUE(grown.ok()) << grown.message();
     auto played = change([](json& data) { data["online_mapLevel 9999 (by Maker 8)"]["a"] = 1234567; });
-    ASSERT_TRUE(played.ok()) << played.error->message;
-    auto read = Wait<std::optional<std::string>>([&](auto r) { c->Get("maps", "listWithParams", r); });
+    ASSERT_TRUE(played.ok()) << played.message();
+    auto read = Wait<std::optional<std::string>>([&](auto r) { c->Get("maps", "listWithParams", r); }, limit);
     ASSERT_TRUE(read.ok() && *read.value);
     EXPECT_GT((*read.value)->size(), std::size_t{1800000});
     json data = json::parse(json::parse(**read.value).at("data").get<std::string>());
