@@ -172,7 +172,8 @@ void OnlineLevelListScreen::CreateLevels(int p) {
     }
     if (pageSwitchButtonPrev) pageSwitchButtonPrev->GetObject().SetActive(p != 0);
     if (pageSwitchButtonNext) pageSwitchButtonNext->GetObject().SetActive(p != lastPage);
-    if (pageLabel) pageLabel->text = n == 0 ? "" : fmt::format("{} / {}", p + 1, lastPage + 1);
+    // A list of one page needs no page count.
+    if (pageLabel) pageLabel->text = lastPage == 0 ? "" : fmt::format("{} / {}", p + 1, lastPage + 1);
     page = p;
     OnlineHooks::savePage(p);
     ShowState();
