@@ -58,19 +58,16 @@ void SpriteRenderer::SetAlternates(std::vector<std::string> paths) {
 }
 
 void SpriteRenderer::PrepareAround(DrawContext& ctx, int width, int height) {
+    // The one-pixel-larger sizes RasterFor serves: wider, taller, both.
+    constexpr int kMore[3][2] = {{1, 0}, {0, 1}, {1, 1}};
     const bool small = width * height <= kRasterAgainArea;
-    for (int slot = 0; small && slot < 3; ++slot) {
-        const auto bit = static_cast<uint8_t>(1u << slot);
-        if ((widerLoaded_ & bit) != 0) continue;
-        wider_[slot] =
-            LoadSprite(ctx.textures, sprite, width + (slot == 1 ? 0 : 1), height + (slot == 0 ? 0 : 1));
-        widerLoaded_ |= bit;
-    }
+    for (int slot = 0; small && slot < 3; ++slot)
+        (void)RasterFor(ctx, width + kMore[slot][0], height + kMore[slot][1]);
     for (const std::string& other : alternates_) {
         if (other == sprite) continue;
         (void)LoadSprite(ctx.textures, other, width, height);
         for (int slot = 0; small && slot < 3; ++slot) {
-            (void)LoadSprite(ctx.textures, other, width + (slot == 1 ? 0 : 1), height + (slot == 0 ? 0 : 1));
+            (void)LoadSprite(ctx.textures, other, width + kMore[slot][0], height + kMore[slot][1]);
         }
     }
 }

@@ -54,7 +54,7 @@ class SpriteRenderer : public Drawable {
     /// Whole tiles of a big raster, laid a raster's size apart from the first tile's corner;
     /// false (nothing drawn) when the tiles are cut, turned or far from the raster's size.
     bool TiledOnRaster(DrawContext& context, const WorldPose& pose, Vec2 origin, Vec2 area, Rect uv);
-    /// The rasters a switch or a move could need at this size: see SetAlternates.
+    /// The rasters a switch or a move could need at the size just loaded: see SetAlternates.
     void PrepareAround(DrawContext& context, int width, int height);
 
     TextureRef texture_{0, {}, 0, 0};
