@@ -125,18 +125,6 @@ void NicknameChange(Engine& engine, Object& profile, Object& head, eui::Text& na
     rename.onClick.Subscribe(names, [&names] { names.OnChangeNickNameBtnClick(); });
 }
 
-// Paints the tab of the panel on show cyan and the others raised.
-void SelectTab(const std::vector<eui::Button*>& tabs, const std::vector<Object*>& panels, size_t chosen) {
-    for (size_t i = 0; i < tabs.size(); ++i) {
-        const bool on = i == chosen;
-        if (auto* image = tabs[i]->GetObject().Get<eui::Image>())
-            image->sprite = on ? theme::kCyanSprite : theme::kRaisedSprite;
-        if (auto* label = tabs[i]->GetObject().GetInChildren<eui::Text>())
-            label->color = on ? theme::kInk : theme::kText;
-        panels[i]->SetActive(on);
-    }
-}
-
 // Runs its action each time its object is shown.
 class OnShown : public engine::Component {
   public:
@@ -159,9 +147,9 @@ void PanelTabs(Object& screen, Object& player, Object& creator) {
     std::vector<Object*> panels{&player, &creator};
     auto& shown = screen.Add<OnShown>();
     for (size_t i = 0; i < tabs.size(); ++i)
-        tabs[i]->onClick.Subscribe(shown, [tabs, panels, i] { SelectTab(tabs, panels, i); });
-    shown.action = [tabs, panels] { SelectTab(tabs, panels, 0); };
-    SelectTab(tabs, panels, 0);
+        tabs[i]->onClick.Subscribe(shown, [tabs, panels, i] { kit::SelectTab(tabs, panels, i); });
+    shown.action = [tabs, panels] { kit::SelectTab(tabs, panels, 0); };
+    kit::SelectTab(tabs, panels, 0);
 }
 
 }  // namespace
@@ -370,8 +358,8 @@ Object& BuildLaddersScreen(Engine& engine) {
         panels.push_back(&LadderPanel(screen, tab));
     }
     for (size_t i = 0; i < tabs.size(); ++i)
-        tabs[i]->onClick.Subscribe(shown, [tabs, panels, i] { SelectTab(tabs, panels, i); });
-    SelectTab(tabs, panels, 0);
+        tabs[i]->onClick.Subscribe(shown, [tabs, panels, i] { kit::SelectTab(tabs, panels, i); });
+    kit::SelectTab(tabs, panels, 0);
 
     Object& bottom = kit::Place(screen, {70, 1760, 940, theme::kButtonHeight}, "bottom");
     eui::Button& back = kit::DarkButton(bottom, "Back");

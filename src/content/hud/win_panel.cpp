@@ -21,10 +21,7 @@ class MainRetry : public engine::Component {
         eui::Button* button = retry.Get();
         if (!button) return;
         const bool main = !(next && next->GetObject().ActiveSelf());
-        if (auto* image = button->GetObject().Get<eui::Image>())
-            image->sprite = main ? theme::kGoldSprite : theme::kRaisedSprite;
-        if (auto* label = button->GetObject().GetInChildren<eui::Text>())
-            label->color = main ? theme::kInk : theme::kText;
+        kit::Restyle(*button, main ? kit::Style::Main : kit::Style::Dark);
     }
 };
 

@@ -106,15 +106,7 @@ void Tabs(Object& screen, Object& skins, Object& hats) {
     skinTab.GetObject().name = "SkinsTab";
     hatTab.GetObject().name = "HatsTab";
     auto pick = [&skins, &hats, &skinTab, &hatTab](bool showSkins) {
-        skins.SetActive(showSkins);
-        hats.SetActive(!showSkins);
-        skinTab.GetObject().Get<eui::Image>()->sprite = showSkins ? theme::kCyanSprite : theme::kRaisedSprite;
-        hatTab.GetObject().Get<eui::Image>()->sprite = showSkins ? theme::kRaisedSprite : theme::kCyanSprite;
-        for (auto [tab, on] : {std::pair{&skinTab, showSkins}, std::pair{&hatTab, !showSkins}}) {
-            if (Object* label = tab->GetObject().FindChild("text")) {
-                label->Get<eui::Text>()->color = on ? theme::kInk : theme::kText;
-            }
-        }
+        kit::SelectTab({&skinTab, &hatTab}, {&skins, &hats}, showSkins ? 0 : 1);
     };
     skinTab.onClick.Subscribe(row, [pick] { pick(true); });
     hatTab.onClick.Subscribe(row, [pick] { pick(false); });

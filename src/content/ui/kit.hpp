@@ -55,6 +55,10 @@ inline eui::Button& MainButton(Object& parent, std::string label) {
 inline eui::Button& DarkButton(Object& parent, std::string label) {
     return Button(parent, std::move(label), Style::Dark);
 }
+/// Gives a kit button another style's face and label colour (its label keeps its size).
+void Restyle(eui::Button& button, Style style);
+/// Shows the chosen one of the panels, each under its tab, and marks its tab cyan.
+void SelectTab(const std::vector<eui::Button*>& tabs, const std::vector<Object*>& panels, size_t chosen);
 eui::Button& IconButton(Object& parent, const char* icon, engine::Color tint = theme::kText);
 
 /// Label on the left, value (rich text) on the right, on a raised strip.

@@ -27,17 +27,37 @@ eui::Text& Overlay(Object& parent, std::string text, float size, Color color, eu
     return WriteFitted(o, std::move(text), size, color, align, bold);
 }
 
+namespace {
+const eui::Sprite& FaceOf(Style style) {
+    return style == Style::Main   ? theme::kGoldSprite
+           : style == Style::Cyan ? theme::kCyanSprite
+                                  : theme::kRaisedSprite;
+}
+Color InkOf(Style style) {
+    return style == Style::Dark ? theme::kText : theme::kInk;
+}
+}  // namespace
+
 eui::Button& Button(Object& parent, std::string label, Style style) {
     Object& o = Node(parent, "button");
     Want(o, 200, theme::kButtonHeight, 1);
-    const eui::Sprite& sprite = style == Style::Main   ? theme::kGoldSprite
-                                : style == Style::Cyan ? theme::kCyanSprite
-                                                       : theme::kRaisedSprite;
-    Paint(o, sprite, {1, 1, 1, 1}, true);
-    const Color ink = style == Style::Dark ? theme::kText : theme::kInk;
+    Paint(o, FaceOf(style), {1, 1, 1, 1}, true);
     const float size = style == Style::Main ? 58.0f : 48.0f;
-    Overlay(o, std::move(label), size, ink, eui::Align::Center, true, 16, 16, 0, 12);  // above the lip
+    Overlay(o, std::move(label), size, InkOf(style), eui::Align::Center, true, 16, 16, 0,
+            12);  // above the lip
     return Clicking(o.Add<eui::Button>());
+}
+
+void Restyle(eui::Button& button, Style style) {
+    if (auto* image = button.GetObject().Get<eui::Image>()) image->sprite = FaceOf(style);
+    if (auto* label = button.GetObject().GetInChildren<eui::Text>()) label->color = InkOf(style);
+}
+
+void SelectTab(const std::vector<eui::Button*>& tabs, const std::vector<Object*>& panels, size_t chosen) {
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        Restyle(*tabs[i], i == chosen ? Style::Cyan : Style::Dark);
+        panels[i]->SetActive(i == chosen);
+    }
 }
 
 eui::Button& IconButton(Object& parent, const char* icon, Color tint) {
