@@ -13,6 +13,7 @@
 
 #include "engine/device/paths.hpp"
 #include "engine/graphics/camera.hpp"
+#include "engine/graphics/clear_edges.hpp"
 #include "engine/graphics/drawable.hpp"
 #include "engine/graphics/drawable_index.hpp"
 #include "engine/graphics/frame_pacer.hpp"
@@ -145,6 +146,7 @@ struct Renderer::Impl {
     TextureRef Place(SDL_Surface* source) {
         SDL_Surface* argb = InPageFormat(source);
         if (!argb) return TextureRef{0, {}, 0, 0};
+        ColourClearEdges(static_cast<uint32_t*>(argb->pixels), argb->w, argb->h, argb->pitch);
         int w = argb->w, h = argb->h;
         int page = std::min(kPageSize, maxTexture);
         TextureRef ref{0, {}, w, h};
