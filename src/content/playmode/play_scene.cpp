@@ -43,10 +43,9 @@ void BuildBackground(engine::Engine& world) {
     for (int i = 0; i <= kBackgroundParts; ++i) {
         game::ParallaxEffect& layer = AddLayer(world, root, i == 0 ? "Back" : "Layer", i);
         auto* sprite = layer.GetObject().Get<engine::SpriteRenderer>();
-        // The back, a sky's gradient drawn in one piece, looks the same rasterised at half size
-        // and scaled up by a GPU, for a quarter of its memory. The layers are tiled: scaled, the
-        // edges of their tiles would show.
-        if (i == 0) sprite->rasterShare = 0.5f;
+        // The back and the layers are soft shapes far behind the play: rasterised at half size
+        // and scaled up by a GPU they look the same, for a quarter of their memory.
+        sprite->rasterShare = 0.5f;
         manager._backgroundParts.emplace_back(sprite);
         updater.effects.emplace_back(layer);
     }
