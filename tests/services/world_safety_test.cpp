@@ -167,15 +167,29 @@ TEST(WorldSafety, TheGameFillsANewWorldInItsDataFolderAndMakesRandomIds) {
     Error error;
     auto client = Connect({"", dir.File("data"), BOPVEX_WORLD_SEED_DIR, "", {}}, queue, &error);
     EXPECT_EQ(error.code, ErrorCode::kNone) << error.message;
-    EXPECT_TRUE(std::filesystem::exists(dir.File("data/world.sqlite")));
+    // Made and filled by the first call, on the client's worker.
     auto title = Await<TextMap>(queue, [&](auto r) { client->GetTitleData({"Greetings"}, r); });
+    ASSERT_TRUE(title.ok()) << title.message();
     EXPECT_EQ(title.value->count("Greetings"), 1u);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("data/world.sqlite")));
 
     std::set<std::string> ids;
     for (int i = 0; i < 100; ++i) ids.insert(NewRandomId());
     EXPECT_EQ(ids.size(), 100u);
     EXPECT_TRUE(std::regex_match(
         *ids.begin(), std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+}
+
+TEST(WorldSafety, ANewWorldThatCannotBeMadeFailsEveryCall) {
+    TempDir dir;
+    std::ofstream(dir.File("file")) << "not a folder";
+    MainThreadQueue queue;
+    Error error;
+    auto client = Connect({"", dir.File("file/data"), BOPVEX_WORLD_SEED_DIR, "", {}}, queue, &error);
+    for (int call = 0; call < 2; ++call) {
+        auto login = Await<LoginResult>(queue, [&](auto r) { client->LoginWithDeviceId("d", true, r); });
+        EXPECT_EQ(login.code(), ErrorCode::kStorage) << login.message();
+    }
 }
 
 TEST(WorldSafety, ADamagedOrNewerDatabaseIsReportedAndLeftAlone) {

@@ -34,8 +34,12 @@ std::unique_ptr<WorldClient> Connect(const ConnectOptions& options, MainThreadQu
         WorldOptions world;
         world.path = (std::filesystem::path(options.data_folder) / "world.sqlite").string();
         world.seed_dir = options.seed_dir;
-        std::shared_ptr<World> opened = World::Open(world, error);
-        if (opened) transport = MakeLocalTransport(std::move(opened));
+        if (!std::filesystem::exists(world.path, ec)) {
+            transport = MakeOpeningTransport(std::move(world));
+        } else {
+            std::shared_ptr<World> opened = World::Open(world, error);
+            if (opened) transport = MakeLocalTransport(std::move(opened));
+        }
     }
     if (!transport) transport = MakeBrokenTransport(*error);
     return std::make_unique<WorldClient>(std::move(transport), queue, options.faults);

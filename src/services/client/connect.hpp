@@ -20,7 +20,9 @@ struct ConnectOptions {
 std::string ServerFromSettings(const std::string& settings_text);
 
 // Never null. When the world cannot be reached or opened, `error` says why and every call of the returned
-// client fails with that error, so the game carries on as a guest.
+// client fails with that error, so the game carries on as a guest. An in-process world that does not exist
+// yet is made and filled from the seed by the client's first call, on its worker, so that the game's first
+// frame does not wait for it; when that fails, the calls' answers say why.
 std::unique_ptr<WorldClient> Connect(const ConnectOptions& options, MainThreadQueue& queue, Error* error);
 
 }  // namespace services

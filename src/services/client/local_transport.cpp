@@ -1,5 +1,7 @@
 #include "services/client/transport.hpp"
 
+#include <utility>
+
 namespace services {
 
 namespace {
@@ -27,7 +29,29 @@ class BrokenTransport : public Transport {
     Error error_;
 };
 
+class OpeningTransport : public Transport {
+  public:
+    explicit OpeningTransport(WorldOptions options) : options_(std::move(options)) {}
+    WorldResponse Call(const std::string& method, const std::string& body,
+                       const std::string& ticket) override {
+        if (!opened_) {
+            Error error;
+            std::shared_ptr<World> world = World::Open(options_, &error);
+            opened_ = world ? MakeLocalTransport(std::move(world)) : MakeBrokenTransport(std::move(error));
+        }
+        return opened_->Call(method, body, ticket);
+    }
+
+  private:
+    WorldOptions options_;
+    std::unique_ptr<Transport> opened_;  // made by the first call, on the client's worker
+};
+
 }  // namespace
+
+std::unique_ptr<Transport> MakeOpeningTransport(WorldOptions options) {
+    return std::make_unique<OpeningTransport>(std::move(options));
+}
 
 std::unique_ptr<Transport> MakeLocalTransport(std::shared_ptr<World> world) {
     return std::make_unique<LocalTransport>(std::move(world));

@@ -18,6 +18,10 @@ class Transport {
 // Straight into a World in this process.
 std::unique_ptr<Transport> MakeLocalTransport(std::shared_ptr<World> world);
 
+// A world in this process opened (made and filled, when new) by the first call; when it cannot be,
+// every call fails with the reason.
+std::unique_ptr<Transport> MakeOpeningTransport(WorldOptions options);
+
 // Every call fails with this error: the client of a world that could not be opened.
 std::unique_ptr<Transport> MakeBrokenTransport(Error error);
 
