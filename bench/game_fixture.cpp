@@ -72,7 +72,7 @@ void UseWindow() {
     g_window = true;
 }
 
-engine::App& Game() {
+engine::App& StartGame() {
     if (g_app) return *g_app;
     const auto folder =
         std::filesystem::temp_directory_path() / ("bopvex-bench-" + std::to_string(::getpid()));
@@ -86,13 +86,19 @@ engine::App& Game() {
     g_app = std::make_unique<engine::App>(options);
     g_app->GetEngine().GetRandom().Seed(1);
     content::ConfigureGame(g_app->GetEngine());
-    for (int i = 0; i < 30; ++i) Frame();
     std::atexit([] {
         g_app.reset();
         std::error_code ignored;
         std::filesystem::remove_all(
             std::filesystem::temp_directory_path() / ("bopvex-bench-" + std::to_string(::getpid())), ignored);
     });
+    return *g_app;
+}
+
+engine::App& Game() {
+    if (g_app) return *g_app;
+    StartGame();
+    for (int i = 0; i < 30; ++i) Frame();
     return *g_app;
 }
 

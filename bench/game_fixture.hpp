@@ -11,8 +11,11 @@ namespace bench {
 
 /// Before the first Game(): open a real window instead of drawing offscreen.
 void UseWindow();
-/// The app, made on first use; frames run only when a benchmark steps it.
+/// The app, made on first use, after its first 30 frames; further frames run only when a
+/// benchmark steps it.
 engine::App& Game();
+/// The app made and configured, before its first frame (Game() then runs no settling frames).
+engine::App& StartGame();
 /// One frame of 1/60 s.
 void Frame();
 /// Plays a level and runs frames until the robot stands in the built level; false if it never does.

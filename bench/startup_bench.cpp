@@ -18,6 +18,8 @@
 
 #include "content/game_setup.hpp"
 #include "engine/device/app.hpp"
+#include "engine/graphics/renderer.hpp"
+#include "engine/scene/engine.hpp"
 #include "game_fixture.hpp"
 #include "startup.hpp"
 
@@ -62,7 +64,14 @@ int BareWindow() {
 
 int WholeGame() {
     UseWindow();
-    Game();  // the window, the game's set-up and its first frames
+    engine::App& app = StartGame();  // the window and the game's set-up
+    // The first tick loads the first scene and draws nothing; the first frame is the first one
+    // presented with the game's picture in it (the loading screen).
+    const auto* renderer = app.GetEngine().GetSystem<engine::Renderer>();
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+        if (renderer && renderer->Stats().drawCalls > 0) break;
+    }
     Report("first frame");
     for (const auto& [name, level] : ShippedLevels()) {
         Play(level);
