@@ -72,10 +72,13 @@ void UseWindow() {
     g_window = true;
 }
 
+std::filesystem::path DataFolder() {
+    return std::filesystem::temp_directory_path() / ("bopvex-bench-" + std::to_string(::getpid()));
+}
+
 engine::App& StartGame() {
     if (g_app) return *g_app;
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("bopvex-bench-" + std::to_string(::getpid()));
+    const auto folder = DataFolder();
     std::filesystem::create_directories(folder);
     engine::paths::SetDataFolder(folder);
     engine::log::SetQuiet(true);
@@ -86,13 +89,13 @@ engine::App& StartGame() {
     g_app = std::make_unique<engine::App>(options);
     g_app->GetEngine().GetRandom().Seed(1);
     content::ConfigureGame(g_app->GetEngine());
-    std::atexit([] {
-        g_app.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(
-            std::filesystem::temp_directory_path() / ("bopvex-bench-" + std::to_string(::getpid())), ignored);
-    });
     return *g_app;
+}
+
+void StopGame() {
+    g_app.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(DataFolder(), ignored);
 }
 
 engine::App& Game() {

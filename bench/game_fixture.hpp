@@ -16,6 +16,9 @@ void UseWindow();
 engine::App& Game();
 /// The app made and configured, before its first frame (Game() then runs no settling frames).
 engine::App& StartGame();
+/// Takes the app down and removes its data folder; called before the program ends, while the
+/// statics the game's objects use still stand.
+void StopGame();
 /// One frame of 1/60 s.
 void Frame();
 /// Plays a level and runs frames until the robot stands in the built level; false if it never does.
