@@ -73,10 +73,12 @@ TEST(StartupJourney, TheAppsOwnServicesDeliverTheirAnswersEachFrame) {
         engine.RegisterScene(scene_index::kRegistration, "Registration",
                              content::accounts::BuildRegistrationScene);
         engine.LoadScene(0);
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        // Frames at their own pace: the loading screen gives the login the time it takes to fill
+        // (a new world is made and filled by the first call, which is slow under a sanitizer).
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (engine.SceneName() != "Menu" && std::chrono::steady_clock::now() < deadline) {
             engine.RunFrame(engine::Time::kStep);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::duration<double>(engine::Time::kStep));
         }
         EXPECT_EQ(engine.SceneName(), "Menu");
         EXPECT_TRUE(Login::States::IsFullAcc());
