@@ -1,6 +1,7 @@
 #include "harness.hpp"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,8 +25,13 @@ namespace {
 pid_t Spawn(const std::vector<std::string>& args, int* out_fd) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
+    const pid_t parent = getpid();
     pid_t pid = fork();
     if (pid == 0) {
+        // The server dies with the test process, also when the test crashes or is killed, so that no
+        // server is left running. The signal is tied to the thread that forked: tests start servers
+        // from their own thread. If the test has already gone, the request came too late: stop here.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
         dup2(fds[1], 1);
         dup2(fds[1], 2);
         close(fds[0]);

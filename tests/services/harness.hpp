@@ -37,6 +37,7 @@ class ServerProcess {
         return (https_ ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(port_);
     }
     int Stop(int signal);  // sends the signal and returns the exit status (or 128 + signal)
+    pid_t Pid() const { return pid_; }
 
   private:
     pid_t pid_ = -1;

@@ -1,8 +1,15 @@
 // bopvex-server as its operator and its players meet it: help, clean stops, crashes, operator commands.
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "harness.hpp"
 #include "services/client/transport.hpp"
@@ -13,6 +20,17 @@ namespace {
 std::unique_ptr<WorldClient> ClientOf(const ServerProcess& server, MainThreadQueue& queue) {
     Error error;
     return std::make_unique<WorldClient>(MakeHttpTransport(server.Url(), "", &error), queue);
+}
+
+bool Listening(int port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<std::uint16_t>(port));
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool open = connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
+    close(fd);
+    return open;
 }
 
 TEST(Server, HelpNamesEveryOption) {
@@ -43,6 +61,42 @@ TEST(Server, AnAcknowledgedWriteSurvivesKillNineAndSigtermStopsCleanly) {
     ASSERT_TRUE(kept.ok());
     EXPECT_EQ(kept.value->value_or(""), R"({"n":7})");
     EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+TEST(Server, ATestThatCrashesLeavesNoServerRunning) {
+    TempDir dir;
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);  // the server must not hold the pipe open
+    pid_t test = fork();
+    ASSERT_GE(test, 0);
+    if (test == 0) {
+        // A test that starts a server and dies before any destructor can stop it.
+        close(fds[0]);
+        ServerProcess server(dir.File("w.sqlite"));
+        std::string url = server.Url();
+        std::string said = std::to_string(server.Pid()) + " " + url.substr(url.rfind(':') + 1) + "\n";
+        if (write(fds[1], said.data(), said.size()) < 0) _exit(1);
+        raise(SIGKILL);
+    }
+    close(fds[1]);
+    std::string said;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') said += c;
+    close(fds[0]);
+    int status = 0;
+    waitpid(test, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the crashing test ended otherwise";
+    int server = 0, port = 0;
+    ASSERT_EQ(std::sscanf(said.c_str(), "%d %d", &server, &port), 2) << said;
+    ASSERT_GT(port, 0);
+
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Listening(port) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    bool left = Listening(port);
+    EXPECT_FALSE(left) << "the server outlived the test that started it";
+    if (left) kill(server, SIGKILL);
 }
 
 TEST(Server, TheOperatorSetsTitleDataAndTheStoryLists) {
