@@ -11,16 +11,6 @@
 
 namespace services::testing {
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bopvex-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 namespace {
 pid_t Spawn(const std::vector<std::string>& args, int* out_fd) {
     int fds[2];

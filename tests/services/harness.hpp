@@ -13,19 +13,11 @@
 #include <string>
 
 #include "services/client/world_client.hpp"
+#include "support/temp_dir.hpp"
 
 namespace services::testing {
 
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    std::filesystem::path path() const { return path_; }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
+using support::TempDir;
 
 class ServerProcess {
   public:
