@@ -11,6 +11,7 @@
 #include "game/modes/level_of_day.hpp"
 #include "game/online/online_level_screen.hpp"
 #include "game/playmode/playmode_manager.hpp"
+#include "support/temp_dir.hpp"
 
 namespace modes_test {
 namespace {
@@ -19,10 +20,9 @@ namespace {
 constexpr int kEasyLeast = 19, kEasyMost = 28;
 constexpr int kHardLeast = 35, kHardMost = 55;
 
-support::LaunchOptions DailyWorld(std::filesystem::path& folder) {
-    folder = support::FreshDataFolder();
-    support::LaunchOptions options = support::Game({.dataFolder = folder});  // the tests' world first
-    WriteDailyWorld(folder);
+support::LaunchOptions DailyWorld(const support::TempDir& folder) {
+    support::LaunchOptions options = support::Game({.dataFolder = folder.path()});  // the tests' world first
+    WriteDailyWorld(folder.path());
     return options;
 }
 
@@ -40,7 +40,7 @@ int WinChallengeLevel(Harness& game, int weekBonus = 0) {
 }
 
 TEST(DailyModesJourney, ALostChallengeLevelCountsAsDoneForARewardedAd) {
-    std::filesystem::path folder;
+    support::TempDir folder;
     support::Harness game(DailyWorld(folder));
     SetDate(0);
     ASSERT_TRUE(OpenMenu(game));
@@ -60,7 +60,7 @@ TEST(DailyModesJourney, ALostChallengeLevelCountsAsDoneForARewardedAd) {
 }
 
 TEST(DailyModesJourney, TheLevelOfTheDayPaysOnceADayAndAMissedDayRestartsTheChallenge) {
-    std::filesystem::path folder;
+    support::TempDir folder;
     support::RunLaunches(
         DailyWorld(folder),
         {
@@ -136,7 +136,6 @@ TEST(DailyModesJourney, TheLevelOfTheDayPaysOnceADayAndAMissedDayRestartsTheChal
                 CloseRain(game);
             },
         });
-    std::filesystem::remove_all(folder);
 }
 
 // One launch a day for the seven days: five wins a day, each paid by the rain; the last one pays the
@@ -199,7 +198,7 @@ void PlayDay(Harness& game, int day) {
 }
 
 TEST(DailyModesJourney, AWholeWeekPaysEveryLevelAndTheWeeksBonusOnce) {
-    std::filesystem::path folder;
+    support::TempDir folder;
     std::vector<std::function<void(Harness&)>> launches;
     for (int day = 0; day < 7; ++day) launches.push_back([day](Harness& game) { PlayDay(game, day); });
     launches.push_back([](Harness& game) {
@@ -218,7 +217,6 @@ TEST(DailyModesJourney, AWholeWeekPaysEveryLevelAndTheWeeksBonusOnce) {
         EXPECT_GE(Balance(), 120 * 7) << "every day's challenge pays for a first item";
     });
     support::RunLaunches(DailyWorld(folder), launches);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/modes/many_lives.hpp"
 #include "game/playmode/playmode_manager.hpp"
 #include "support/game_launch.hpp"
+#include "support/temp_dir.hpp"
 
 namespace modes_test {
 namespace {
@@ -84,10 +85,10 @@ TEST(WardrobeJourney, BuyAHatAndASkinAndWearThemInARun) {
 }
 
 TEST(WardrobeJourney, CoinsWonOnTheDailyCardBuyAHatThatTheRunsRobotWears) {
-    const std::filesystem::path folder = support::FreshDataFolder();
+    support::TempDir folder;
     {
-        support::LaunchOptions options = support::Game({.dataFolder = folder});
-        WriteDailyWorld(folder);
+        support::LaunchOptions options = support::Game({.dataFolder = folder.path()});
+        WriteDailyWorld(folder.path());
         support::Harness game(options);
         SetDate(0);
         ASSERT_TRUE(OpenMenu(game));
@@ -129,7 +130,6 @@ TEST(WardrobeJourney, CoinsWonOnTheDailyCardBuyAHatThatTheRunsRobotWears) {
         EXPECT_EQ(skin->renderers[3]->sprite, "sprites/shop/hat_cap.svg");
         EXPECT_EQ(Info::Money(), earned - cap);
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

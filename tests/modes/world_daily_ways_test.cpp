@@ -9,14 +9,15 @@
 #include "game/accounts/login_states.hpp"
 #include "game/foundation/analytics.hpp"
 #include "game/menus/last_menu_handler.hpp"
+#include "support/temp_dir.hpp"
 
 namespace modes_test {
 namespace {
 
 TEST(WorldDailyWays, TheLevelOfTheDayOpensFromTheWorldScreen) {
-    std::filesystem::path folder = support::FreshDataFolder();
-    support::LaunchOptions options = support::Game({.dataFolder = folder});
-    WriteDailyWorld(folder);
+    support::TempDir folder;
+    support::LaunchOptions options = support::Game({.dataFolder = folder.path()});
+    WriteDailyWorld(folder.path());
     support::Harness game(options);
     SetDate(0);
     ASSERT_TRUE(OpenMenu(game));

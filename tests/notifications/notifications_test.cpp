@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.hpp"
 #include "game/notifications/notifications.hpp"
 #include "support/harness.hpp"
+#include "support/temp_dir.hpp"
 
 namespace game {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 using namespace std::chrono;
 
 struct Device {
+    support::TempDir own;
+    std::filesystem::path folder;  // the data folder, which also holds the device's schedule
     services::MainThreadQueue queue;
     bool answer = true;
     int asked = 0;
@@ -21,18 +24,17 @@ struct Device {
     services::StoredNotifications device;
     support::Harness game;
 
-    explicit Device(std::filesystem::path folder = {})
-        : device(
-              (folder.empty() ? support::FreshDataFolder() : folder).string() + "/device_notifications.json",
-              queue,
-              [this](std::function<void(bool)> reply) {
-                  ++asked;
-                  reply(answer);
-              },
-              [this](const services::ScheduledNotification& n) {
-                  shown.push_back(n.text);
-                  return true;
-              }),
+    explicit Device(const std::filesystem::path& chosen = {})
+        : folder(chosen.empty() ? own.path() : chosen),
+          device((folder / "device_notifications.json").string(), queue,
+                 [this](std::function<void(bool)> reply) {
+                     ++asked;
+                     reply(answer);
+                 },
+                 [this](const services::ScheduledNotification& n) {
+                     shown.push_back(n.text);
+                     return true;
+                 }),
           game({.dataFolder = folder, .configure = [](engine::Engine& e) {
                     e.RegisterScene(0, "Menu",
                                     [](engine::Engine& w) { w.CreateObject("n").Add<Notifications>(); });

@@ -32,7 +32,7 @@ TEST(Notifications, AskOnceKeepTheScheduleAndShowWhatFallsDue) {
     auto life = MakeLifetime();
     int asked = 0;
     std::vector<int> shown;
-    auto ask = [&](std::function<void(bool)> answer) { ++asked, answer(true); };
+    auto ask = [&](const std::function<void(bool)>& answer) { ++asked, answer(true); };
     auto notifier = [&](const ScheduledNotification& n) { return shown.push_back(n.id), true; };
     {
         StoredNotifications n(dir.File("n.json"), queue, ask, notifier);

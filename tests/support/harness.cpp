@@ -16,6 +16,7 @@
 #include "engine/scene/engine.hpp"
 #include "engine/scene/log.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/storage/preferences.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_system.hpp"
 #include "engine/ui/event_system.hpp"
@@ -124,6 +125,9 @@ Harness::Harness(LaunchOptions options) : options_(std::move(options)) {
 
 Harness::~Harness() {
     app_.reset();
+    // The launch's preferences are written now, as a game that quits writes them, and not at the
+    // process's exit, when the data folder may be gone and would be made again.
+    engine::Preferences::CloseShared();
     if (g_current == this) g_current = nullptr;
     engine::log::SetQuiet(false);
     if (!ownsFolder_) return;

@@ -36,6 +36,8 @@ TEST(Platform, OpensOnlyWebLinksAndPassesThemWhole) {
 }
 
 TEST(Platform, DeviceIdIsMadeOnceAndKept) {
+    // A copy, not a reference: SetDataFolder changes what DataFolder refers to.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const fs::path previous = paths::DataFolder();
     const fs::path folder = fs::temp_directory_path() / ("bopvex-device-" + std::to_string(::getpid()));
     fs::remove_all(folder);

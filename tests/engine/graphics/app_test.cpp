@@ -6,13 +6,15 @@
 #include "engine/graphics/renderer.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/log.hpp"
+#include "support/temp_dir.hpp"
 
 namespace engine {
 namespace {
 
 TEST(App, HeadlessRunsFramesByTheInjectedClock) {
     log::SetQuiet(true);
-    paths::SetDataFolder(std::filesystem::temp_directory_path() / "bopvex-app-test");
+    support::TempDir folder;
+    paths::SetDataFolder(folder.path());
     double now = 100.0;
     AppOptions options;
     options.headless = true;

@@ -58,13 +58,6 @@ class GraphicsTest : public ::testing::Test {
         o.GetTransform().SetPosition(at);
         return o;
     }
-    static std::filesystem::path TempDir(const std::string& name) {
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("bopvex-graphics-" + name + "-" +
-                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
 
     Engine engine;
     Renderer& renderer;

@@ -10,6 +10,7 @@
 #include "engine/graphics/textures.hpp"
 #include "engine/graphics/tilemap.hpp"
 #include "graphics_fixture.hpp"
+#include "support/temp_dir.hpp"
 
 namespace engine::testing {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(Render, TheGlyphPageGrowsWithoutChangingTheGlyphsOnIt) {
     Frame(2);
     ASSERT_TRUE(renderer.ReadPixels(after, w, h));
     renderer.RemovePainter(this);
-    EXPECT_EQ(renderer.TextureBytes(), small + (1024 * 1024 - 512 * 512) * 4);  // the old page went
+    EXPECT_EQ(renderer.TextureBytes(), small + size_t{1024 * 1024 - 512 * 512} * 4);  // the old page went
     size_t changed = 0;
     for (size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
     EXPECT_EQ(changed, 0u);
@@ -134,7 +135,8 @@ TEST_F(Render, TheGlyphPageGrowsWithoutChangingTheGlyphsOnIt) {
 TEST_F(Render, CaptureWritesAPngOfTheFrameSize) {
     Place({0, 0}).Add<SpriteRenderer>("sprites/fx/dot.svg", Vec2{2, 2});
     Frame();
-    auto file = TempDir("capture") / "frame.png";
+    support::TempDir dir;
+    auto file = dir.path() / "frame.png";
     ASSERT_TRUE(renderer.Capture(file.string()));
     std::ifstream in(file, std::ios::binary);
     std::vector<unsigned char> head(24);
@@ -146,12 +148,12 @@ TEST_F(Render, CaptureWritesAPngOfTheFrameSize) {
     };
     EXPECT_EQ(be32(16), 540);
     EXPECT_EQ(be32(20), 960);
-    EXPECT_FALSE(renderer.Capture((TempDir("capture") / "no" / "such" / "folder.png").string()));
+    EXPECT_FALSE(renderer.Capture((dir.path() / "no" / "such" / "folder.png").string()));
 }
 
 TEST_F(Render, AMissingSpriteIsLoggedByNameAndDrawsNothing) {
-    auto logFile = TempDir("missing") / "log.txt";
-    std::filesystem::remove(logFile);
+    support::TempDir dir;
+    auto logFile = dir.path() / "log.txt";
     log::SetFile(logFile.string());
     Place({0, 0}).Add<SpriteRenderer>("sprites/nowhere/ghost.svg", Vec2{2, 2});
     Frame(2);
@@ -178,7 +180,8 @@ TEST_P(Budget, AFullScreenOfCellsDrawsInFewBatches) {
         }
     }
     for (int i = 0; i < 140; ++i) {
-        Place({-9.5f + (i % 20), -17 + (i / 20) * 5.0f})
+        const int row = i / 20, column = i % 20;
+        Place({-9.5f + column, -17 + row * 5.0f})
             .Add<SpriteRenderer>("sprites/demo/gear_cyan.svg", Vec2{1, 1});
     }
     // The backgrounds: an opaque sky, two see-through skylines and a haze in front.

@@ -1,8 +1,9 @@
 // Draws the HUD over a level, the pause panel and the win and fail screens with the real
-// renderer into bopvex_hud_look/*.png in the temporary folder, for a look next to the design picture.
+// renderer into the test's screenshot folder, for a look next to the design picture.
 #include "engine/graphics/renderer.hpp"
 #include "game/player/bonuses.hpp"
 #include "hud_fixture.hpp"
+#include "support/harness.hpp"
 
 namespace playmode_test {
 namespace {
@@ -13,13 +14,11 @@ class HudLook : public HudFixture {
         canvases->SetTextEngine(nullptr);
         renderer = &world.AddSystem<engine::Renderer>(540, 960);
         canvases->AttachTo(*renderer);
-        fs::create_directories(Folder());
     }
     bool Shoot(const char* name) {
         Frames(2);
-        return renderer->Capture((Folder() / (std::string(name) + ".png")).string());
+        return renderer->Capture((support::ScreenshotFolder() / (std::string(name) + ".png")).string());
     }
-    static fs::path Folder() { return fs::temp_directory_path() / "bopvex_hud_look"; }
     engine::Renderer* renderer = nullptr;
 };
 
