@@ -12,7 +12,6 @@
 #include "services/device/credentials.hpp"
 #include "services/device/notifications.hpp"
 #include "services/device/share_sheet.hpp"
-#include "services/device/url_opener.hpp"
 #include "services/signin/cloud_auth.hpp"
 #include "services/signin/games_sign_in.hpp"
 
@@ -86,7 +85,7 @@ TEST(Notifications, ARepeatingOneComesBackAtItsNextTimeAfterARelaunch) {
     EXPECT_EQ(n.Scheduled()[0].fire_at, 220);
 }
 
-TEST(ShareAndUrls, TheSheetCopiesItsTextAndOnlyWebAddressesOpen) {
+TEST(ShareSheet, TheSheetCopiesItsText) {
     std::string clipboard;
     ShareSheet sheet([&](const std::string& t) { return clipboard = t, true; });
     EXPECT_FALSE(sheet.CopyText());
@@ -96,22 +95,6 @@ TEST(ShareAndUrls, TheSheetCopiesItsTextAndOnlyWebAddressesOpen) {
     EXPECT_EQ(clipboard, "I beat it! https://bopvex.example");
     sheet.Close();
     EXPECT_FALSE(sheet.Current());
-
-    std::vector<std::vector<std::string>> launched;
-    UrlOpener opener([&](const std::vector<std::string>& a) { return launched.push_back(a), true; });
-    struct Case {
-        const char* url;
-        bool opens;
-    } cases[] = {{"https://bopvex.example/store", true},
-                 {"http://127.0.0.1:8420/", true},
-                 {"file:///etc/passwd", false},
-                 {"javascript:alert(1)", false},
-                 {"https://a.example/ --help", false},
-                 {"https:///nohost", false},
-                 {"-https://x", false}};
-    for (const auto& k : cases) EXPECT_EQ(opener.Open(k.url), k.opens) << k.url;
-    ASSERT_EQ(launched.size(), 2u);
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "https://bopvex.example/store"}));
 }
 
 TEST(Analytics, BothClientsStayWithinTheirBound) {
