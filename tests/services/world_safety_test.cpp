@@ -165,9 +165,9 @@ TEST(WorldSafety, TheGameFillsANewWorldInItsDataFolderAndMakesRandomIds) {
     TempDir dir;
     MainThreadQueue queue;
     Error error;
-    auto client = Connect({"", dir.File("data"), BOPVEX_WORLD_SEED_DIR, "", {}}, queue, &error);
+    auto client = Connect({"", dir.File("data"), BOPVEX_WORLD_SEED_DIR, "", {}, true}, queue, &error);
     EXPECT_EQ(error.code, ErrorCode::kNone) << error.message;
-    // Made and filled by the first call, on the client's worker.
+    // Made and filled by the first call, on the client's worker, as the game asks.
     auto title = Await<TextMap>(queue, [&](auto r) { client->GetTitleData({"Greetings"}, r); });
     ASSERT_TRUE(title.ok()) << title.message();
     EXPECT_EQ(title.value->count("Greetings"), 1u);
@@ -185,7 +185,8 @@ TEST(WorldSafety, ANewWorldThatCannotBeMadeFailsEveryCall) {
     std::ofstream(dir.File("file")) << "not a folder";
     MainThreadQueue queue;
     Error error;
-    auto client = Connect({"", dir.File("file/data"), BOPVEX_WORLD_SEED_DIR, "", {}}, queue, &error);
+    auto client = Connect({"", dir.File("file/data"), BOPVEX_WORLD_SEED_DIR, "", {}, true}, queue, &error);
+    EXPECT_EQ(error.code, ErrorCode::kNone);  // not known before the first call
     for (int call = 0; call < 2; ++call) {
         auto login = Await<LoginResult>(queue, [&](auto r) { client->LoginWithDeviceId("d", true, r); });
         EXPECT_EQ(login.code(), ErrorCode::kStorage) << login.message();

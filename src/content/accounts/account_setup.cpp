@@ -55,6 +55,7 @@ AccountSetup::AccountSetup(engine::Engine& engine, const std::string& settingsTe
     options.data_folder = folder;
     options.seed_dir = engine::paths::FindAssetFolder("world").string();
     options.faults = faults;
+    options.make_on_first_call = true;  // a first launch fills its world while the loading screen shows
     services::Error error;
     client_ = services::Connect(options, queue_, &error);
     if (error.code != services::ErrorCode::kNone) engine::log::Warning("world: {}", error.Report());

@@ -34,7 +34,7 @@ std::unique_ptr<WorldClient> Connect(const ConnectOptions& options, MainThreadQu
         WorldOptions world;
         world.path = (std::filesystem::path(options.data_folder) / "world.sqlite").string();
         world.seed_dir = options.seed_dir;
-        if (!std::filesystem::exists(world.path, ec)) {
+        if (options.make_on_first_call && !std::filesystem::exists(world.path, ec)) {
             transport = MakeOpeningTransport(std::move(world));
         } else {
             std::shared_ptr<World> opened = World::Open(world, error);

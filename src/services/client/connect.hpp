@@ -14,15 +14,17 @@ struct ConnectOptions {
     std::string seed_dir;     // in-process: fills a new database (normally assets/world)
     std::string ca_file;      // https: trust this certificate file instead of the system's roots
     ServiceFaults faults;
+    // In-process: a world that does not exist yet is made and filled by the first call, on the client's
+    // worker, instead of before Connect returns (the game, so that its first frame need not wait).
+    bool make_on_first_call = false;
 };
 
 // The value of the "server" line of a settings text, or empty.
 std::string ServerFromSettings(const std::string& settings_text);
 
 // Never null. When the world cannot be reached or opened, `error` says why and every call of the returned
-// client fails with that error, so the game carries on as a guest. An in-process world that does not exist
-// yet is made and filled from the seed by the client's first call, on its worker, so that the game's first
-// frame does not wait for it; when that fails, the calls' answers say why.
+// client fails with that error, so the game carries on as a guest. A world made on the first call that
+// cannot be made fails every call in the same way, with no error here.
 std::unique_ptr<WorldClient> Connect(const ConnectOptions& options, MainThreadQueue& queue, Error* error);
 
 }  // namespace services
