@@ -10,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr int kRaisedLayer = 7;
 constexpr int kLoweredLayer = 0;
 
 void Forget(std::vector<engine::Handle<TrapBlockBlack>>& list, TrapBlockBlack* trap) {
@@ -40,7 +39,7 @@ void TrapBlockBlack::Set(bool raised) {
         renderer->SetSprite(raised ? visible : hidden);
     ChangeBlockType(raised ? BlockType::deathBlock : ownType_);
     if (engine::Collider* collider = col.Get()) collider->SetTrigger(!raised);
-    GetObject().layer = raised ? kRaisedLayer : kLoweredLayer;
+    GetObject().layer = raised ? TrapBlockBlack::kRaisedLayer : kLoweredLayer;
 }
 
 void TrapBlockBlack::Contact() {

@@ -15,6 +15,10 @@ class TrapBlockBlack : public BlockBehaviour {
   public:
     using BlockBehaviour::Contact;
 
+    /// The physics layer of a raised trap: solid, and ground for an invincible robot's probes, so
+    /// that it stands and jumps on a raised trap as on a death block.
+    static constexpr int kRaisedLayer = 7;
+
     std::string hidden;
     std::string visible;
     float hide_delay = 1.0f;

@@ -9,6 +9,7 @@
 #include "engine/scene/object.hpp"
 #include "game/blocks/green_bonus_block.hpp"
 #include "game/blocks/invisible_sliding_block.hpp"
+#include "game/blocks/trap_block_black.hpp"
 #include "game/foundation/audio/audio_manager.hpp"
 #include "game/foundation/level_builder.hpp"
 #include "game/player/airing_state.hpp"
@@ -34,6 +35,11 @@ namespace {
 Vec2 SignOf(Vec2 v) {
     return {engine::Sign(v.x), engine::Sign(v.y)};
 }
+
+// A raised trap is a death block: the robot that survives it stands on it, lands on it and jumps
+// from it like from any block. Without invincibility its touch kills, so only then is it ground.
+constexpr uint32_t kInvincibleGround =
+    PlayerController::kInvincibleGroundLayers | (1u << TrapBlockBlack::kRaisedLayer);
 
 }  // namespace
 
@@ -101,9 +107,9 @@ void PlayerController::OnFrame() {
     engine::Rigidbody& rb = Rb();
     lastVelocity = rb.Velocity();
     if (isInvicible) {
-        _params->groundLayer |= kInvincibleGroundLayers;
+        _params->groundLayer |= kInvincibleGround;
     } else {
-        _params->groundLayer &= ~kInvincibleGroundLayers;
+        _params->groundLayer &= ~kInvincibleGround;
     }
     if (dead) return WatchPieces();
     _touchPos = InputManager::LastTouchPos();

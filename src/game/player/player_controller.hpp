@@ -41,7 +41,8 @@ class PlayerController : public engine::Component, public IEntity {
   public:
     static constexpr float _zeroVelocityTolerance = 0.001f;
     static constexpr float _slopeCheckDistance = 0.5f;
-    /// Mask bits of the layers an invincible robot also stands on.
+    /// Mask bits of the layers an invincible robot also stands on; the raised spike traps' layer
+    /// joins them (see OnFrame).
     static constexpr uint32_t kInvincibleGroundLayers = 0x800u | 0x1000u;
 
     /// The inventory of the robot of the running level.
