@@ -118,7 +118,8 @@ void PlayerController::OnFrame() {
     state->OnFrame();
     RageCheck();
     IdleCheck();
-    stateNow = typeid(*_state).name();
+    const PlayerState& current = *_state;
+    stateNow = typeid(current).name();
 }
 
 void PlayerController::UpdateAim() {
