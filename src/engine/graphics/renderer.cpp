@@ -123,6 +123,12 @@ struct Renderer::Impl {
         return static_cast<uint32_t>(pages.size() - 1);
     }
 
+    /// The texture of a page of its own (not the shared white one) that is still held; null for
+    /// page 0, a page never made and one let go of.
+    SDL_Texture* OwnPage(const TextureRef& texture) const {
+        return texture.page != 0 && texture.page < pages.size() ? pages[texture.page] : nullptr;
+    }
+
     /// Lets go of the asset pages nothing has drawn since the last scene load began, and forgets
     /// the sprites on them: a level's background is not kept through the menu into the next
     /// level with another one. Holders see it in TextureStore::Current and ask again.
@@ -436,12 +442,11 @@ void Renderer::OnSceneUnloaded(Engine& /*engine*/) {
 }
 
 void Renderer::Release(const TextureRef& texture) {
-    if (texture.page == 0 || texture.page >= impl_->pages.size() || !impl_->pages[texture.page]) return;
-    impl_->releasing.push_back(texture.page);
+    if (impl_->OwnPage(texture) != nullptr) impl_->releasing.push_back(texture.page);
 }
 
 bool Renderer::Current(const TextureRef& texture) const {
-    return texture.page == 0 || (texture.page < impl_->pages.size() && impl_->pages[texture.page]);
+    return texture.page == 0 || impl_->OwnPage(texture) != nullptr;
 }
 
 size_t Renderer::TextureBytes() const {
@@ -485,15 +490,17 @@ TextureRef Renderer::Upload(const uint32_t* rgba, int width, int height) {
 }
 
 void Renderer::Update(const TextureRef& texture, const uint32_t* rgba) {
-    if (texture.page == 0 || texture.page >= impl_->pages.size() || !impl_->pages[texture.page]) return;
-    SDL_UpdateTexture(impl_->pages[texture.page], nullptr, rgba, texture.pixelWidth * 4);
+    SDL_Texture* page = impl_->OwnPage(texture);
+    if (!page) return;
+    SDL_UpdateTexture(page, nullptr, rgba, texture.pixelWidth * 4);
 }
 
 void Renderer::UpdateRect(const TextureRef& texture, int x, int y, int width, int height, const void* rgba,
                           int pitch) {
-    if (texture.page == 0 || texture.page >= impl_->pages.size() || !impl_->pages[texture.page]) return;
+    SDL_Texture* page = impl_->OwnPage(texture);
+    if (!page) return;
     SDL_Rect r{x, y, width, height};
-    SDL_UpdateTexture(impl_->pages[texture.page], &r, rgba, pitch);
+    SDL_UpdateTexture(page, &r, rgba, pitch);
 }
 
 TextureRef Renderer::Svg(const std::string& assetPath, int pixelWidth, int pixelHeight) {
