@@ -10,22 +10,23 @@
 #include "game_fixture.hpp"
 #include "startup.hpp"
 
-int main(int argc, char** argv) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);  // the figures do not depend on a sound card
-    if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
-        const int status = bench::RunChildMode(argv[2]);
-        bench::StopGame();
-        return status;
-    }
-    if (argc == 3 && std::strcmp(argv[1], "--allocations") == 0) {
-        const int status = bench::PrintAllocationSites(argv[2]);
-        bench::StopGame();
-        return status;
-    }
+namespace {
+
+int Run(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return bench::RunChildMode(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--allocations") == 0) return bench::PrintAllocationSites(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::StopGame();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // the figures do not depend on a sound card
+    const int status = Run(argc, argv);
+    bench::StopGame();  // before the statics the game's objects use are gone
+    return status;
 }
